@@ -1,0 +1,185 @@
+// "Box Number Shape": each digit of a draw classed four ways (its 012 route,
+// even or odd, big or small, prime or composite), the draw's route pattern
+// and its counts of even, big and prime digits, and one mark in each of the
+// four shape blocks: the route pattern as a box, the even, big and prime count.
+#include "charts/digitclasses.h"
+#include "charts/drawrows.h"
+#include "charts/missstats.h"
+#include "charts/toolframe.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace corvessa::tools {
+namespace {
+
+using namespace charts;
+
+// The window keeps its design caption and shows no "Loading......"; there is
+// no hidden Command1, and "Help" has no page.
+ToolDesign design() {
+  ToolDesign d;
+  d.windowName = "frmzuxuan012lu";
+  d.caption = "Box Number Shape";
+  d.clientWidth = 11685;
+  d.clientHeight = 6930;
+  d.cols = 46;
+  d.controls = {gridControl(d.clientWidth - 210, d.clientHeight - 1200), exitButton({9900, 5955, 1575, 375}),
+                helpButton({8345, 5955, 1455, 375})};
+  d.layout = standardLayout({QStringLiteral("Command2"), QStringLiteral("Command3")});
+  d.highlight = rgb(43, 145, 255);
+  d.showsLoadingCaption = false;
+  return d;
+}
+
+struct ColumnWidths {
+  int first, last, twips;
+};
+constexpr ColumnWidths kWidths[] = {
+    {0, 0, 1204},   {1, 1, 860},   {2, 4, 255},   {5, 14, 420},  {15, 15, 80},  {16, 16, 860},
+    {17, 19, 255},  {20, 23, 588}, {24, 24, 80},  {25, 25, 860}, {26, 28, 255}, {29, 32, 588},
+    {33, 33, 80},   {34, 34, 860}, {35, 37, 255}, {38, 41, 588}, {42, 42, 80},  {43, 45, 2},
+};
+
+constexpr Rgb kGreen = rgb(42, 219, 167);
+constexpr Rgb kOrange = rgb(249, 182, 85);
+constexpr Rgb kBlue = rgb(127, 176, 206);
+
+constexpr int kDigitOffset = 42;  // H, T, U in the nearly hidden columns 43..45
+
+// The route block: the pattern in column 1, each position's route in 2..4,
+// and the ten ascending route triples in 5..14.
+constexpr int kPatternCol = 1;
+constexpr int kFirstTripleCol = 5;
+constexpr const char *kTriples[] = {"000", "111", "222", "012", "001", "002", "011", "112", "022", "122"};
+constexpr int kLastTripleCol = kFirstTripleCol + 9;
+// Route 0 is green, 1 orange, 2 keeps the grid's colour.
+constexpr Rgb kRouteBack[3] = {kGreen, kOrange, 0};
+
+// A class block: the count in its first column, each position's letter in
+// the next three (green when the digit is of the class, orange otherwise),
+// then the four count columns, headed by the count and the class letter.
+struct ClassBlock {
+  int countCol;
+  const char *header;
+  char yes, no;
+  bool (*isOfClass)(int digit);
+};
+constexpr ClassBlock kClassBlocks[] = {
+    {16, "Even", 'E', 'O', [](int d) { return !isOddDigit(d); }},
+    {25, "Big", 'B', 'S', isBigDigit},
+    {34, "Prime", 'P', 'C', isPrimeDigit},
+};
+// The count each of a block's four count columns stands for, in column order.
+constexpr int kCountOfColumn[4] = {0, 3, 2, 1};
+
+void setColumnWidths(ResultGrid &grid);
+void writeHeaders(ResultGrid &grid);
+void classifyPositions(ResultGrid &grid, int drawCount);
+void markShapeColumns(ResultGrid &grid, int drawCount);
+
+void load(ToolWindowState &state, const DrawHistory &history) {
+  ResultGrid &grid = state.grid;
+  const int n = state.drawCount;
+  setColumnWidths(grid);
+  writeHeaders(grid);
+  grid.setRows(n + 3);
+  fillDrawRowsOffset(grid, history, kDigitOffset);
+  classifyPositions(grid, n);
+  markShapeColumns(grid, n);
+  grid.setRowHeight(0, 300);
+  grid.setTopRow(grid.rows() - 1);
+}
+
+void setColumnWidths(ResultGrid &grid) {
+  for (const ColumnWidths &w : kWidths)
+    grid.setColWidths(w.first, w.last, w.twips);
+}
+
+void writeHeaders(ResultGrid &grid) {
+  grid.setText(0, kPatternCol, "012Type");
+  for (int k = 0; k < 3; ++k)
+    grid.setText(0, kPatternCol + 1 + k, std::string_view(&"HTU"[k], 1));
+  for (int i = 0; i < 10; ++i)
+    grid.setText(0, kFirstTripleCol + i, kTriples[i]);
+  for (const ClassBlock &block : kClassBlocks) {
+    grid.setText(0, block.countCol, block.header);
+    for (int k = 0; k < 3; ++k)
+      grid.setText(0, block.countCol + 1 + k, std::string_view(&"HTU"[k], 1));
+    for (int i = 0; i < 4; ++i)
+      grid.setText(0, block.countCol + 4 + i, std::to_string(kCountOfColumn[i]) + block.yes);
+  }
+}
+
+// Every class is taken from the digits in columns 43..45; a cell that holds
+// no digit counts as 0.
+void classifyPositions(ResultGrid &grid, int drawCount) {
+  ResultGrid::TextId routeIds[3], patternIds[27];
+  for (int m = 0; m < 3; ++m)
+    routeIds[m] = grid.internNumber(m);
+  for (int p = 0; p < 27; ++p)
+    patternIds[p] = grid.intern(std::string{char('0' + p / 9), char('0' + p / 3 % 3), char('0' + p % 3)});
+  ResultGrid::TextId letterIds[3][2];
+  for (int b = 0; b < 3; ++b) {
+    letterIds[b][0] = grid.intern(std::string_view(&kClassBlocks[b].no, 1));
+    letterIds[b][1] = grid.intern(std::string_view(&kClassBlocks[b].yes, 1));
+  }
+  for (int r = 1; r <= drawCount; ++r) {
+    int pattern = 0;
+    int counts[3] = {0, 0, 0};
+    for (int p = 1; p <= 3; ++p) {
+      const int d = std::max(cellDigit(grid, r, kDigitOffset + p), 0);
+      const int route = digitRoute(d);
+      pattern = pattern * 3 + route;
+      grid.setTextId(r, kPatternCol + p, routeIds[route]);
+      if (kRouteBack[route] != 0)
+        grid.setBackColor(r, kPatternCol + p, kRouteBack[route]);
+      for (int b = 0; b < 3; ++b) {
+        const ClassBlock &block = kClassBlocks[b];
+        const bool ofClass = block.isOfClass(d);
+        counts[b] += ofClass;
+        grid.setTextId(r, block.countCol + p, letterIds[b][ofClass]);
+        grid.setBackColor(r, block.countCol + p, ofClass ? kGreen : kOrange);
+      }
+    }
+    grid.setTextId(r, kPatternCol, patternIds[pattern]);
+    for (int b = 0; b < 3; ++b)
+      grid.setNumber(r, kClassBlocks[b].countCol, counts[b]);
+  }
+}
+
+// The route digits taken as a box: sorted, joined and read as a number, which
+// equals the number of exactly one triple header ("012" is 12, "000" is 0).
+// Each count marks the one column of its block that stands for it.
+void markShapeColumns(ResultGrid &grid, int drawCount) {
+  long long tripleValues[kLastTripleCol + 1];
+  for (int c = kFirstTripleCol; c <= kLastTripleCol; ++c)
+    tripleValues[c] = leadingNumber(grid.textView(0, c));
+  for (int r = 1; r <= drawCount; ++r) {
+    Digits routes{std::max(cellDigit(grid, r, kPatternCol + 1), 0), std::max(cellDigit(grid, r, kPatternCol + 2), 0),
+                  std::max(cellDigit(grid, r, kPatternCol + 3), 0)};
+    sortDigitsAscending(routes);
+    const long long key = routes[0] * 100 + routes[1] * 10 + routes[2];
+    for (int c = kFirstTripleCol; c <= kLastTripleCol; ++c)
+      if (tripleValues[c] == key) {
+        grid.setTextId(r, c, grid.textId(0, c));
+        grid.setBackColor(r, c, kBlue);
+      }
+    for (const ClassBlock &block : kClassBlocks) {
+      const int count = std::max(cellDigit(grid, r, block.countCol), 0);
+      for (int i = 0; i < 4; ++i)
+        if (kCountOfColumn[i] == count) {
+          const int c = block.countCol + 4 + i;
+          grid.setTextId(r, c, grid.textId(0, c));
+          grid.setBackColor(r, c, kBlue);
+        }
+    }
+  }
+}
+
+}  // namespace
+
+ToolEntry frmzuxuan012lu() { return {design(), load}; }
+
+}  // namespace corvessa::tools
