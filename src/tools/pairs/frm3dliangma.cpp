@@ -1,0 +1,76 @@
+// "Pairs": which of the 45 pairs of two different digits each draw holds.
+// The pairs come from the draw's digits sorted ascending, so the order of H,
+// T and U plays no part; a pair of equal digits has no column.
+#include "charts/drawrows.h"
+#include "charts/sortedpairs.h"
+#include "charts/toolframe.h"
+
+namespace corvessa::tools {
+namespace {
+
+using namespace charts;
+
+// No "Help" button.
+ToolDesign design() {
+  ToolDesign d;
+  d.windowName = "frm3dliangma";
+  d.caption = "Pairs";
+  d.title = "Pairs";
+  d.cols = 51;
+  d.controls = {gridControl(), resetButton([](ToolWindowState &s) { resetGridRows(s.grid, s.drawCount, 6); }),
+                exitButton()};
+  d.layout = standardLayout({QStringLiteral("Command2")});
+  return d;
+}
+
+constexpr int kFirstPairCol = 6, kLastPairCol = 50;
+// Three blocks of nine columns, whatever their smaller digit.
+constexpr int kBandFirstCols[] = {6, 24, 42};
+constexpr int kBandCols = 9;
+constexpr Rgb kBandBack = rgb(255, 212, 255);
+constexpr Rgb kPairBack = rgb(0, 206, 188);
+
+void writeHeaders(ResultGrid &grid);
+void shadePairColumnBands(ResultGrid &grid, int drawCount);
+
+void load(ToolWindowState &state, const DrawHistory &history) {
+  ResultGrid &grid = state.grid;
+  const int n = state.drawCount;
+  grid.setColWidth(0, 1032);
+  grid.setColWidths(1, 4, 300);
+  grid.setColWidths(kFirstPairCol, kLastPairCol, 300);
+  grid.setColWidths(4, 5, 60);
+  resetGridRows(grid, n, 6);
+  // Columns 1..3 hold the sorted pairs, not the digits.
+  fillDrawRows(grid, history);
+  fillSortedPairs(grid, history, 1);
+  writeHeaders(grid);
+  grid.setCurrentCell(n + 1, 1);
+  shadePairColumnBands(grid, n);
+  markPairsUnderHeaders(grid, n, 1, kFirstPairCol, kLastPairCol, kPairBack);
+  grid.setTopRow(grid.rows() - 1);
+}
+
+// "01" .. "09", "12" .. "19", ... "89": the smaller digit first.
+void writeHeaders(ResultGrid &grid) {
+  writeDigitHeaders(grid);
+  int c = kFirstPairCol;
+  for (int i = 0; i <= 8; ++i)
+    for (int j = i + 1; j <= 9; ++j)
+      grid.setTextId(0, c++, internPair(grid, i * 10 + j));
+}
+
+void shadePairColumnBands(ResultGrid &grid, int drawCount) {
+  for (int r = 1; r <= drawCount; ++r)
+    for (int first : kBandFirstCols)
+      for (int c = first; c < first + kBandCols; ++c) {
+        grid.setBackColor(r, c, kBandBack);
+        grid.setCurrentCell(r, c);
+      }
+}
+
+}  // namespace
+
+ToolEntry frm3dliangma() { return {design(), load}; }
+
+}  // namespace corvessa::tools
