@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QtGlobal>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -108,10 +110,49 @@ int printVersion() {
   return finishOutput();
 }
 
+// Without a display named, the toolkit could only give up; the usual ways
+// to name one are X11's.
+int noDisplay() {
+  std::fprintf(stderr,
+               "%s: no display could be opened: DISPLAY and WAYLAND_DISPLAY are not set; name one, "
+               "as in 'DISPLAY=:0 %s' or '%s -display :0'\n",
+               kProgram, kProgram, kProgram);
+  return 1;
+}
+
+QtMessageHandler toolkitHandler = nullptr;
+
+// The toolkit's fatal message at its start is its last: said as an error,
+// with ours after it, and the program ends as one that could not start.
+void toolkitStartMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+  if (type != QtFatalMsg) {
+    toolkitHandler(type, context, message);
+    return;
+  }
+  toolkitHandler(QtCriticalMsg, context, message);
+  std::fprintf(stderr,
+               "%s: no display could be opened (the toolkit says why above); name one, as in "
+               "'DISPLAY=:0 %s' or '%s -display :0', or another window system with -platform\n",
+               kProgram, kProgram, kProgram);
+  std::fflush(stderr);
+  // The toolkit is half made: nothing of it is to be torn down.
+  std::_Exit(1);
+}
+
 }  // namespace
+
+ToolkitStartWatch::ToolkitStartWatch() { toolkitHandler = qInstallMessageHandler(toolkitStartMessage); }
+
+void ToolkitStartWatch::started() {
+  if (!watching_)
+    return;
+  watching_ = false;
+  qInstallMessageHandler(toolkitHandler);
+}
 
 std::optional<int> answerCommandLine(int argc, char **argv) {
   bool optionsEnded = false;
+  bool displayNamed = false;  // a -platform or -display option
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (optionsEnded || argument.empty() || argument.front() != '-' || argument == "-")
@@ -134,7 +175,11 @@ std::optional<int> answerCommandLine(int argc, char **argv) {
       return usageError("unrecognized option '" + QByteArray(argv[i]) + "'");
     if (option->takesValue && !joinedValue && ++i >= argc)
       return usageError("option '" + QByteArray(argv[i - 1]) + "' needs a value");
+    displayNamed = displayNamed || option->name == "platform" || option->name == "display";
   }
+  if (!displayNamed && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+      qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    return noDisplay();
   return std::nullopt;
 }
 

@@ -11,7 +11,9 @@ int main(int argc, char *argv[]) {
   if (const std::optional<int> status = corvessa::answerCommandLine(argc, argv))
     return *status;
   corvessa::keepFreedHeapForNextCharts();
+  corvessa::ToolkitStartWatch toolkitStart;
   QApplication app(argc, argv);
+  toolkitStart.started();
   QApplication::setApplicationName(QStringLiteral("Corvessa"));
   // The desktop entry's id, so a desktop matches the windows to it.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.corvessa.Corvessa"));

@@ -4,10 +4,12 @@
 #include "support/core/qtprint.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <sys/resource.h>
 
 namespace {
@@ -20,24 +22,12 @@ struct ProgramRun {
 class CommandLine : public ::testing::Test {
  protected:
   // Runs corvessa with these arguments and nothing of the test's
-  // environment: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM.
-  ProgramRun run(const QStringList &arguments, bool withCorvessaHome = true) {
-    QProcessEnvironment environment;
-    environment.insert("PATH", "/usr/bin:/bin");
-    environment.insert("LC_ALL", "C.UTF-8");
-    environment.insert("HOME", scratch.path());
-    environment.insert("XDG_DATA_HOME", scratch.path() + "/share");
-    if (withCorvessaHome)
-      environment.insert("CORVESSA_HOME", programFolder());
+  // environment: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM, only
+  // the variables given.
+  ProgramRun run(const QStringList &arguments, bool withCorvessaHome = true,
+                 const QProcessEnvironment &given = QProcessEnvironment()) {
     QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(scratch.path());
-    // A toolkit that gives up aborts: no core file in the scratch folder.
-    process.setChildProcessModifier([] {
-      const rlimit none{0, 0};
-      setrlimit(RLIMIT_CORE, &none);
-    });
-    process.start(CORVESSA_PROGRAM, arguments);
+    start(process, arguments, withCorvessaHome, given);
     ProgramRun result;
     if (!process.waitForFinished(30000)) {
       process.kill();
@@ -48,6 +38,24 @@ class CommandLine : public ::testing::Test {
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+  }
+  void start(QProcess &process, const QStringList &arguments, bool withCorvessaHome,
+             const QProcessEnvironment &given) {
+    QProcessEnvironment environment = given;
+    environment.insert("PATH", "/usr/bin:/bin");
+    environment.insert("LC_ALL", "C.UTF-8");
+    environment.insert("HOME", scratch.path());
+    environment.insert("XDG_DATA_HOME", scratch.path() + "/share");
+    if (withCorvessaHome)
+      environment.insert("CORVESSA_HOME", programFolder());
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(scratch.path());
+    // A toolkit that gives up aborts: no core file in the scratch folder.
+    process.setChildProcessModifier([] {
+      const rlimit none{0, 0};
+      setrlimit(RLIMIT_CORE, &none);
+    });
+    process.start(CORVESSA_PROGRAM, arguments);
   }
   QString programFolder() const { return scratch.path() + "/corvessa"; }
   QStringList scratchEntries() const {
@@ -127,12 +135,66 @@ TEST_F(CommandLine, AnythingButOurOptionsAndTheToolkitsIsRefused) {
   EXPECT_EQ(besideTheProgram(), before);
 }
 
-// A toolkit option reaches the toolkit: Qt itself answers a platform it
-// does not have, and the program's files are never made.
-TEST_F(CommandLine, TheToolkitsOptionsReachTheToolkit) {
-  const ProgramRun result = run({"-platform", "nosuchplatform"});
-  EXPECT_NE(result.status, 0);
-  EXPECT_TRUE(result.err.contains("Could not find the Qt platform plugin \"nosuchplatform\"")) << result.err.toStdString();
-  EXPECT_FALSE(result.err.contains("corvessa:")) << result.err.toStdString();
-  EXPECT_FALSE(QFileInfo::exists(programFolder()));
+QProcessEnvironment environmentWith(const QString &name, const QString &value) {
+  QProcessEnvironment environment;
+  environment.insert(name, value);
+  return environment;
+}
+
+// Without a display, the program says in one line how to name one and ends
+// with 1: at once when nothing names a display or a window system, after
+// the toolkit's own messages when the one named cannot be opened (a
+// platform plugin that is not there, a display that no server answers).
+// Either way nothing of the user's is made.
+TEST_F(CommandLine, WithoutADisplayItSaysHowToNameOneAndEndsWith1) {
+  const QString noneNamed = "corvessa: no display could be opened: DISPLAY and WAYLAND_DISPLAY are not set; name one, "
+                            "as in 'DISPLAY=:0 corvessa' or 'corvessa -display :0'\n";
+  const QString toolkitFailed = "corvessa: no display could be opened (the toolkit says why above); name one, as in "
+                                "'DISPLAY=:0 corvessa' or 'corvessa -display :0', or another window system with "
+                                "-platform\n";
+  struct Case {
+    QStringList arguments;
+    QProcessEnvironment environment;
+    QString toolkitSays;  // empty: the toolkit is never started
+  };
+  const Case cases[] = {
+      {{}, {}, ""},
+      {{"-style", "Fusion"}, environmentWith("DISPLAY", ""), ""},
+      {{"-platform", "nosuchplatform"}, {}, "Could not find the Qt platform plugin \"nosuchplatform\""},
+      {{}, environmentWith("QT_QPA_PLATFORM", "nosuchplatform"), "Could not find the Qt platform plugin"},
+      // No X server has the last display number there is; "unix:" asks for
+      // its socket alone, with no network connection tried.
+      {{"-display", "unix:65535"}, {}, "could not connect to display unix:65535"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE((c.arguments + c.environment.toStringList()).join(' ').toStdString());
+    const ProgramRun result = run(c.arguments, true, c.environment);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    if (c.toolkitSays.isEmpty()) {
+      EXPECT_EQ(result.err, noneNamed);
+    } else {
+      EXPECT_TRUE(result.err.contains(c.toolkitSays)) << result.err.toStdString();
+      EXPECT_TRUE(result.err.endsWith("\n" + toolkitFailed)) << result.err.toStdString();
+    }
+    EXPECT_EQ(scratchEntries(), QStringList{});
+  }
+}
+
+// A window system named on the command line or in QT_QPA_PLATFORM is the
+// toolkit's to open: the program starts there without a display, and is
+// still running when the test ends it two seconds on (a refused start ends
+// within milliseconds).
+TEST_F(CommandLine, AWindowSystemNamedStartsWithoutADisplay) {
+  QProcess byOption, byEnvironment;
+  QElapsedTimer started;
+  started.start();
+  start(byOption, {"-platform", "offscreen"}, true, {});
+  start(byEnvironment, {}, true, environmentWith("QT_QPA_PLATFORM", "offscreen"));
+  for (QProcess *process : {&byOption, &byEnvironment}) {
+    const int left = std::max(100, int(2000 - started.elapsed()));
+    EXPECT_FALSE(process->waitForFinished(left)) << process->readAllStandardError().toStdString();
+    process->kill();
+    process->waitForFinished();
+  }
 }
