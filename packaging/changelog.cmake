@@ -2,6 +2,7 @@
 # what the package and the metainfo carry, so the two can never disagree:
 #   corvessa_read_changelog(FILE PACKAGE MAINTAINER PREFIX)
 # sets PREFIX_VERSION and PREFIX_DATE (the newest release, YYYY-MM-DD),
+# PREFIX_EPOCH (that date's midnight UTC in seconds since 1970),
 # PREFIX_DEBIAN (the whole history in Debian's changelog format) and
 # PREFIX_RELEASES (the metainfo's <releases> element). A line the format
 # does not allow stops the configuration, naming the line.
@@ -31,6 +32,28 @@ function(_corvessa_debian_date date out)
   math(EXPR monthIndex "${month} - 1")
   list(GET months ${monthIndex} monthName)
   set(${out} "${dayName}, ${CMAKE_MATCH_3} ${monthName} ${year} 00:00:00 +0000" PARENT_SCOPE)
+endfunction()
+
+# Seconds from 1970-01-01 to midnight UTC of a date YYYY-MM-DD from 1970 on
+# (the days counted in 400-year eras of the Gregorian calendar, its years
+# begun in March so that the leap day comes last).
+function(_corvessa_epoch date out)
+  string(REGEX MATCH "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$" matched "${date}")
+  set(year ${CMAKE_MATCH_1})
+  math(EXPR month "1${CMAKE_MATCH_2} - 100")
+  math(EXPR day "1${CMAKE_MATCH_3} - 100")
+  if(month LESS 3)
+    math(EXPR year "${year} - 1")
+    math(EXPR month "${month} + 9")
+  else()
+    math(EXPR month "${month} - 3")
+  endif()
+  math(EXPR era "${year} / 400")
+  math(EXPR yearOfEra "${year} - ${era} * 400")
+  math(EXPR dayOfYear "(153 * ${month} + 2) / 5 + ${day} - 1")
+  math(EXPR dayOfEra "${yearOfEra} * 365 + ${yearOfEra} / 4 - ${yearOfEra} / 100 + ${dayOfYear}")
+  math(EXPR seconds "(${era} * 146097 + ${dayOfEra} - 719468) * 86400")
+  set(${out} ${seconds} PARENT_SCOPE)
 endfunction()
 
 function(_corvessa_xml_text text out)
@@ -125,6 +148,8 @@ function(corvessa_read_changelog file package maintainer prefix)
   string(APPEND releases "        </ul>\n      </description>\n    </release>\n")
   set(${prefix}_VERSION ${newestVersion} PARENT_SCOPE)
   set(${prefix}_DATE ${newestDate} PARENT_SCOPE)
+  _corvessa_epoch(${newestDate} epoch)
+  set(${prefix}_EPOCH ${epoch} PARENT_SCOPE)
   set(${prefix}_DEBIAN "${debian}" PARENT_SCOPE)
   set(${prefix}_RELEASES "  <releases>\n${releases}  </releases>" PARENT_SCOPE)
 endfunction()

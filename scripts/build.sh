@@ -8,5 +8,7 @@ cd "$(dirname "$0")/.."
 source scripts/jobs.sh
 read_jobs "$@"
 shift $((OPTIND - 1))
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The tests and the developer tools on, whatever an earlier configure said:
+# scripts/test.sh runs them from this build.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 cmake --build build --parallel "$jobs" ${1+--target "$@"}

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Checks the build in ./build as an installation (scripts/test.sh builds it):
 # - cmake --install into a staging prefix puts there exactly the program, its
-#   help pages, the desktop entry, the icons and the metainfo;
+#   help pages, the desktop entry, the icons and the metainfo, and the
+#   manual page names the help pages under that prefix;
 # - desktop-file-validate and appstreamcli (pedantic) accept the desktop
 #   entry and the metainfo, its releases included;
 # - cpack makes the Debian package of the same files, its library
 #   dependencies computed, and lintian finds no error and no warning in it
 #   (nor the hardening it looks for missing); its changelog, the metainfo's
 #   newest release and the package are one version;
+# - the package is reproducible: a second copy of the tree, in a folder of
+#   another length, built as a distribution builds it (BUILD_TESTING off, so
+#   the program alone, and neither GoogleTest nor Qt's Test module looked
+#   for), makes the same package byte for byte;
 # - the installed program's first start, by a user other than root with a
 #   fresh HOME and the prefix read-only to it, on the offscreen platform:
 #   "Start" opens the main window without a message (the driver
@@ -15,9 +20,15 @@
 #   the help page comes from the prefix, the user's files appear in that
 #   HOME's data location in folders of mode 0700, and nothing under the
 #   prefix changes.
-# Runs as root (it makes that user with useradd when missing).
+# Runs as root (it makes that user with useradd when missing). Builds the
+# second copy in JOBS parallel jobs (-j JOBS or CORVESSA_JOBS; every core by
+# default).
+# Usage: scripts/install-check.sh [-j JOBS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
+read_jobs "$@"
+shift $((OPTIND - 1))
 user=corvessa-check
 id="org.corvessa.Corvessa"
 began=$(date +%s%N)
@@ -52,6 +63,14 @@ installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
 if [ "$installed" != "$expected" ]; then
   echo "install: the staging prefix does not hold exactly the installed files:" >&2
   diff <(echo "$expected") <(echo "$installed") >&2 || true
+  exit 1
+fi
+# The manual page names the help pages where this prefix has them, spelt as
+# roff spells a path.
+helpDir=$(echo "$prefix/share/corvessa/help/" | sed 's/-/\\-/g')
+if ! zcat "$prefix/share/man/man1/corvessa.1.gz" | grep -qxF ".I $helpDir"; then
+  echo "install: the manual page does not name the help pages in $prefix:" >&2
+  zcat "$prefix/share/man/man1/corvessa.1.gz" | grep -n "help/" >&2 || true
   exit 1
 fi
 desktop-file-validate "$prefix/share/applications/$id.desktop"
@@ -109,6 +128,50 @@ if grep -E '^[EW]: |^I: [^ ]+ hardening-' "$scratch/lintian.log" >&2; then
   exit 1
 fi
 lintianInfo=$(grep -E '^I: ' "$scratch/lintian.log" | awk '{print $3}' | sort | uniq -c | awk '{printf "%s%s x%s", sep, $2, $1; sep=", "}')
+if ! zcat "$scratch/unpacked/usr/share/man/man1/corvessa.1.gz" | grep -qxF '.I /usr/share/corvessa/help/'; then
+  echo "package: the manual page does not name the help pages in /usr/share/corvessa/help/" >&2
+  exit 1
+fi
+
+# A second copy of the tree (its files as git knows them, new ones too), in
+# a folder whose path is of another length than this one's, configured as
+# ./build is but with the tests off, the way a distribution builds it.
+copy=$scratch/second-copy-of-the-source-tree
+mkdir "$copy"
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do
+      if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
+    done | tar --null -T - -cf - | tar -xf - -C "$copy"
+else
+  tar --exclude='./build*' -cf - . | tar -xf - -C "$copy"
+fi
+cached() { sed -n "s/^$1:[A-Z]*=//p" build/CMakeCache.txt; }
+cmake -S "$copy" -B "$copy/build" -G Ninja -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" \
+  -DCMAKE_CXX_COMPILER="$(cached CMAKE_CXX_COMPILER)" -DCMAKE_CXX_FLAGS="$(cached CMAKE_CXX_FLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(cached CMAKE_EXE_LINKER_FLAGS)" -DCORVESSA_HARDENING="$(cached CORVESSA_HARDENING)" \
+  >"$scratch/copy.log" 2>&1 || { cat "$scratch/copy.log" >&2; exit 1; }
+looked=$(grep -iE '^(GTest|GTEST|Qt6Test)[A-Z_]*:' "$copy/build/CMakeCache.txt" || true)
+if [ -n "$looked" ]; then
+  echo "package: with BUILD_TESTING off the build still looks for the tests' libraries:" >&2
+  echo "$looked" >&2
+  exit 1
+fi
+cmake --build "$copy/build" --parallel "$jobs" >"$scratch/copy.log" 2>&1 || { cat "$scratch/copy.log" >&2; exit 1; }
+if [ -e "$copy/build/tests" ] || [ -e "$copy/build/devtools/chartdump/corvessa-chart" ]; then
+  echo "package: with BUILD_TESTING off the build made more than the program" >&2
+  exit 1
+fi
+(cd "$copy/build" && cpack -G DEB >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log" >&2; exit 1; }
+secondDeb=$(echo "$copy"/build/corvessa_*.deb)
+if ! cmp -s "$deb" "$secondDeb"; then
+  echo "package: not reproducible: $deb and the one built in $copy differ:" >&2
+  sha256sum "$deb" "$secondDeb" >&2
+  diff <(dpkg-deb -I "$deb" md5sums 2>/dev/null; dpkg-deb -c "$deb") \
+       <(dpkg-deb -I "$secondDeb" md5sums 2>/dev/null; dpkg-deb -c "$secondDeb") >&2 || true
+  exit 1
+fi
+debSum=$(sha256sum "$deb" | cut -c1-16)
 
 # The first start from the read-only prefix.
 id -u "$user" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$user"
@@ -151,6 +214,6 @@ if [ -n "$changed" ]; then
   echo "first start: the program wrote under its prefix: $changed" >&2
   exit 1
 fi
-echo "install check: $(echo "$installed" | wc -l) files installed, $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB)," \
-  "lintian informational tags: ${lintianInfo:-none}," \
+echo "install check: $(echo "$installed" | wc -l) files installed, $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB," \
+  "sha256 $debSum..., the same from a second copy), lintian informational tags: ${lintianInfo:-none}," \
   "first start as $user passed ($(( ($(date +%s%N) - began) / 1000000 )) ms)"

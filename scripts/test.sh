@@ -10,4 +10,4 @@ shift $((OPTIND - 1))
 scripts/deps.sh
 scripts/build.sh
 cd build
-ctest --output-on-failure --parallel "$jobs" --timeout 300
+ctest --output-on-failure --parallel "$jobs" --timeout 300 --no-tests=error
