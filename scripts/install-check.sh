@@ -13,6 +13,10 @@
 #   another length, built as a distribution builds it (BUILD_TESTING off, so
 #   the program alone, and neither GoogleTest nor Qt's Test module looked
 #   for), makes the same package byte for byte;
+# - the hardening flags go only where the flags given do not set them:
+#   the README's build gets them all, and Debian's own flags with
+#   -D_FORTIFY_SOURCE=3 keep that value, with no flag given twice and no
+#   warning that one is defined again;
 # - the installed program's first start, by a user other than root with a
 #   fresh HOME and the prefix read-only to it, on the offscreen platform:
 #   "Start" opens the main window without a message (the driver
@@ -172,6 +176,59 @@ if ! cmp -s "$deb" "$secondDeb"; then
   exit 1
 fi
 debSum=$(sha256sum "$deb" | cut -c1-16)
+
+# The hardening flags: ./build's compile and link lines (the README's
+# build, unless it was configured with flags) hold each once; the copy,
+# configured again with Debian's flags and -D_FORTIFY_SOURCE=3, keeps that
+# value and gives no flag twice, and its compiler does not warn.
+lineOf() {  # build folder, pattern: the words of that command of the program's build, one a line
+  ninja -C "$1" -t commands corvessa | grep -E -- "$2" | tr ' ' '\n'
+}
+compiled=' -c [^ ]*/src/app/commandline\.cpp'
+linked='-o src/corvessa( |$)'
+count() { grep -cxE -- "$1" <<<"$2" || true; }
+if [ -z "$(cached CMAKE_CXX_FLAGS)$(cached CMAKE_EXE_LINKER_FLAGS)" ] && [ "$(cached CORVESSA_HARDENING)" != OFF ]; then
+  for check in "$compiled:-D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat -Werror=format-security" \
+               "$linked:-Wl,-z,relro -Wl,-z,now"; do
+    words=$(lineOf build "${check%%:*}")
+    for flag in ${check#*:}; do
+      if [ "$(count "$flag" "$words")" != 1 ]; then
+        echo "hardening: the README's build lacks $flag or gives it more than once" >&2
+        exit 1
+      fi
+    done
+  done
+fi
+debianCxxflags="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS) -D_FORTIFY_SOURCE=3"
+debianLdflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)
+cmake "$copy/build" -DCMAKE_CXX_FLAGS="$debianCxxflags" -DCMAKE_EXE_LINKER_FLAGS="$debianLdflags" \
+  >"$scratch/copy.log" 2>&1 || { cat "$scratch/copy.log" >&2; exit 1; }
+words=$(lineOf "$copy/build" "$compiled")
+if [ "$(count '-[DU]_FORTIFY_SOURCE.*' "$words")" != 1 ] || [ "$(count -D_FORTIFY_SOURCE=3 "$words")" != 1 ]; then
+  echo "hardening: with Debian's flags and -D_FORTIFY_SOURCE=3 the build gives:" >&2
+  grep -E -- '_FORTIFY_SOURCE' <<<"$words" >&2
+  exit 1
+fi
+for check in "$compiled:-fstack-protector-strong -Wformat -Werror=format-security" "$linked:-Wl,-z,relro -Wl,-z,now"; do
+  words=$(lineOf "$copy/build" "${check%%:*}")
+  for flag in ${check#*:}; do
+    if [ "$(count "$flag" "$words")" != 1 ]; then
+      echo "hardening: with Debian's flags the build gives $flag $(count "$flag" "$words") times" >&2
+      exit 1
+    fi
+  done
+done
+# Its compiler and flags on a one-line file: no warning (such as a macro
+# defined again), and the value the flags give.
+command=$(ninja -C "$copy/build" -t commands corvessa | grep -E -- "$compiled" | sed -E 's/ -MD -MT [^ ]+ -MF [^ ]+//; s/ -o .*//')
+warnings=$(cd "$copy/build" && echo 'int corvessa;' | eval "$command -fsyntax-only -x c++ -" 2>&1)
+defines=$(cd "$copy/build" && eval "$command -dM -E -x c++ /dev/null")
+if [ -n "$warnings" ] || ! grep -qx '#define _FORTIFY_SOURCE 3' <<<"$defines"; then
+  echo "hardening: with Debian's flags the compiler warns, or _FORTIFY_SOURCE is not 3:" >&2
+  echo "$warnings" >&2
+  grep _FORTIFY_SOURCE <<<"$defines" >&2
+  exit 1
+fi
 
 # The first start from the read-only prefix.
 id -u "$user" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$user"
