@@ -184,43 +184,34 @@ debSum=$(sha256sum "$deb" | cut -c1-16)
 lineOf() {  # build folder, pattern: the words of that command of the program's build, one a line
   ninja -C "$1" -t commands corvessa | grep -E -- "$2" | tr ' ' '\n'
 }
-compiled=' -c [^ ]*/src/app/commandline\.cpp'
-linked='-o src/corvessa( |$)'
 count() { grep -cxE -- "$1" <<<"$2" || true; }
-if [ -z "$(cached CMAKE_CXX_FLAGS)$(cached CMAKE_EXE_LINKER_FLAGS)" ] && [ "$(cached CORVESSA_HARDENING)" != OFF ]; then
-  for check in "$compiled:-D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat -Werror=format-security" \
-               "$linked:-Wl,-z,relro -Wl,-z,now"; do
-    words=$(lineOf build "${check%%:*}")
-    for flag in ${check#*:}; do
-      if [ "$(count "$flag" "$words")" != 1 ]; then
-        echo "hardening: the README's build lacks $flag or gives it more than once" >&2
-        exit 1
-      fi
-    done
+# Each flag once in the compile line of the command-line code or the
+# program's link line of a build folder, and one _FORTIFY_SOURCE only.
+onceEach() {  # build folder, whose build, compile flags
+  local folder=$1 whose=$2 flag words
+  for flag in $3 -Wl,-z,relro -Wl,-z,now; do
+    case $flag in
+      -Wl,*) words=$(lineOf "$folder" '-o src/corvessa( |$)') ;;
+      *) words=$(lineOf "$folder" ' -c [^ ]*/src/app/commandline\.cpp') ;;
+    esac
+    if [ "$(count "$flag" "$words")" != 1 ] || [ "$(count '-[DU]_FORTIFY_SOURCE.*' "$words")" -gt 1 ]; then
+      echo "hardening: $whose gives $flag $(count "$flag" "$words") times, and:" >&2
+      grep -E -- '_FORTIFY_SOURCE' <<<"$words" >&2
+      exit 1
+    fi
   done
+}
+if [ -z "$(cached CMAKE_CXX_FLAGS)$(cached CMAKE_EXE_LINKER_FLAGS)" ] && [ "$(cached CORVESSA_HARDENING)" != OFF ]; then
+  onceEach build "the README's build" "-D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat -Werror=format-security"
 fi
 debianCxxflags="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS) -D_FORTIFY_SOURCE=3"
 debianLdflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)
 cmake "$copy/build" -DCMAKE_CXX_FLAGS="$debianCxxflags" -DCMAKE_EXE_LINKER_FLAGS="$debianLdflags" \
   >"$scratch/copy.log" 2>&1 || { cat "$scratch/copy.log" >&2; exit 1; }
-words=$(lineOf "$copy/build" "$compiled")
-if [ "$(count '-[DU]_FORTIFY_SOURCE.*' "$words")" != 1 ] || [ "$(count -D_FORTIFY_SOURCE=3 "$words")" != 1 ]; then
-  echo "hardening: with Debian's flags and -D_FORTIFY_SOURCE=3 the build gives:" >&2
-  grep -E -- '_FORTIFY_SOURCE' <<<"$words" >&2
-  exit 1
-fi
-for check in "$compiled:-fstack-protector-strong -Wformat -Werror=format-security" "$linked:-Wl,-z,relro -Wl,-z,now"; do
-  words=$(lineOf "$copy/build" "${check%%:*}")
-  for flag in ${check#*:}; do
-    if [ "$(count "$flag" "$words")" != 1 ]; then
-      echo "hardening: with Debian's flags the build gives $flag $(count "$flag" "$words") times" >&2
-      exit 1
-    fi
-  done
-done
+onceEach "$copy/build" "a build with Debian's flags" "-D_FORTIFY_SOURCE=3 -fstack-protector-strong -Wformat -Werror=format-security"
 # Its compiler and flags on a one-line file: no warning (such as a macro
 # defined again), and the value the flags give.
-command=$(ninja -C "$copy/build" -t commands corvessa | grep -E -- "$compiled" | sed -E 's/ -MD -MT [^ ]+ -MF [^ ]+//; s/ -o .*//')
+command=$(ninja -C "$copy/build" -t commands corvessa | grep -E -- ' -c [^ ]*/src/app/commandline\.cpp' | sed -E 's/ -MD -MT [^ ]+ -MF [^ ]+//; s/ -o .*//')
 warnings=$(cd "$copy/build" && echo 'int corvessa;' | eval "$command -fsyntax-only -x c++ -" 2>&1)
 defines=$(cd "$copy/build" && eval "$command -dM -E -x c++ /dev/null")
 if [ -n "$warnings" ] || ! grep -qx '#define _FORTIFY_SOURCE 3' <<<"$defines"; then
