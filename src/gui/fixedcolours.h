@@ -30,9 +30,9 @@ struct FixedColours {
 
 // A fixed background with the text a light desktop shows on it.
 inline FixedColours onFixedBackground(QColor background) { return {QColor(kLightDesktopText), background}; }
-// A fixed text colour with what a light desktop shows behind it: its face, or
-// a text box's white.
-inline FixedColours fixedTextOn(QColor text, QColor behind = QColor(kLightDesktopFace)) { return {text, behind}; }
+// A fixed text colour with what it shows on: a light desktop's face, or a
+// ground the window fixes too.
+inline FixedColours fixedTextOn(QColor text, QColor behind) { return {text, behind}; }
 
 // The widget's text (of a label, a button, a text box) and its background in
 // these colours, whatever the desktop's palette; the background fills the

@@ -10,6 +10,7 @@
 #include "gui/platform/platform.h"
 #include "gui/startwindow.h"
 #include "tools/menus.h"
+#include "support/core/chartcells.h"
 #include "support/core/qtprint.h"
 #include "support/core/testhome.h"
 #include "support/gui/desktoppalettes.h"
@@ -41,14 +42,6 @@ using corvessa::test::unreadableTexts;
 
 namespace {
 
-QByteArray sixtyDraws() {
-  QByteArray draws;
-  for (int i = 1; i <= 60; ++i)
-    draws += QByteArray::number(i) + ' ' + QByteArray::number(i % 10) + ' ' + QByteArray::number(i * 7 % 10) + ' ' +
-             QByteArray::number(i * 3 % 10) + "\r\n";
-  return draws;
-}
-
 // Whether the walk over the window's texts finds this one (a part of its
 // description): what a test expects to measure is measured, not passed over.
 bool measures(QWidget *window, const QString &what) {
@@ -70,7 +63,7 @@ void expectReadsOnBothDesktops(QWidget *window) {
 class DesktopThemesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    home.writeLottery("L", sixtyDraws());
+    home.writeLottery("L", test::draws(60));
     home.selectLottery("L");
   }
   void TearDown() override { test::destroyAllWindows(); }
