@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "core/programstate.h"
 #include "gui/editor/draweditor.h"
+#include "gui/fixedcolours.h"
 #include "gui/platform/platform.h"
 #include "gui/sitepages.h"
 #include "gui/toolwindows.h"
@@ -30,6 +31,8 @@ QPointer<MainWindow> theMainWindow;
 const QString kTitle = QStringLiteral("Corvessa");
 const QString kTip = QStringLiteral("Friendship Tip:");
 const QString kError = QStringLiteral("Error:");
+// The pale panel behind the lottery's name and the category buttons.
+constexpr QRgb kPanelColour = qRgb(0xee, 0xf2, 0xf8);
 }  // namespace
 
 MainWindow *MainWindow::instance() { return theMainWindow.data(); }
@@ -62,10 +65,12 @@ MainWindow::MainWindow(Platform &platform, ToolWindows &toolWindows, QWidget *pa
   Shape1 = new QFrame(this);
   Shape1->setObjectName(QStringLiteral("Shape1"));
   Shape1->setFrameShape(QFrame::Box);
-  Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: #eef2f8; border: 1px solid #8796b0; }"));
+  Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: %1; border: 1px solid #8796b0; }")
+                            .arg(QColor(kPanelColour).name()));
   placeTwips(Shape1, 120, 240, 4545, 4095);
 
   Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Lottery:"), 360, 360);
+  fixColours(Label2, onFixedBackground(QColor(kPanelColour)));  // it lies on the panel
 
   struct Category {
     QPushButton **button;

@@ -7,6 +7,7 @@
 #include "core/paths.h"
 #include "core/programstate.h"
 #include "gui/editor/drawingsmodel.h"
+#include "gui/fixedcolours.h"
 #include "gui/frame/gridview.h"
 #include "gui/platform/platform.h"
 #include "gui/sitepages.h"
@@ -63,23 +64,26 @@ const ButtonDesign kExitButton = {&DrawEditor::Command10, "Command10", "Exit", 7
 // Labels whose design gives no font take Arial 8.25, the size of the window's other texts.
 constexpr double kPlainPoints = 8.25;
 
+constexpr QRgb kBandColour = qRgb(226, 232, 242);
+
 struct LabelDesign {
   QLabel *DrawEditor::*member;
   const char *name;
   const char *caption;
   int left, top, width, height;  // 0 x 0: sized to its text
-  QRgb colour;
+  QRgb colour;                   // 0: the desktop's text on the desktop's ground
+  QRgb behind;                   // what a label of its own colour shows it on
   bool bold;
   double points;
 };
 const LabelDesign kLabels[] = {
     {&DrawEditor::Label3, "Label3", "Please select one of the following methods", 1080, 120, 3645, 225,
-     qRgb(0, 0, 128), true, 9},
+     qRgb(0, 0, 128), kBandColour, true, 9},
     {&DrawEditor::Label4, "Label4", "1:Edit Drawings(You can edit after click on a cell)", 1080, 600, 4590, 180,
-     qRgb(128, 0, 128), false, kPlainPoints},
-    {&DrawEditor::Label6, "Label6", "", 1080, 3720, 0, 0, qRgb(0, 0, 0), false, kPlainPoints},
+     qRgb(128, 0, 128), kLightDesktopFace, false, kPlainPoints},
+    {&DrawEditor::Label6, "Label6", "", 1080, 3720, 0, 0, 0, 0, false, kPlainPoints},
     {&DrawEditor::Label5, "Label5", "2:Data Download (Note:You must be connected to the internet to download data.)",
-     1080, 4680, 5805, 195, qRgb(128, 0, 128), false, kPlainPoints},
+     1080, 4680, 5805, 195, qRgb(128, 0, 128), kLightDesktopFace, false, kPlainPoints},
 };
 
 constexpr QRect kBandPlace{0, 0, 10695, 495};                 // the plain picture band
@@ -87,7 +91,6 @@ constexpr int kSeparatorTops[] = {4305, 5400};                // etched lines ac
 constexpr QRect kGridPlace{1080, 840, 6045, 2685};
 constexpr QRect kEditBoxPlace{7440, 600, 2175, 315};          // until a cell is entered
 constexpr QRgb kEditBoxColour = qRgb(255, 224, 192);
-const QRgb kBandColour = qRgb(226, 232, 242);
 
 // The grid: widths fit the design's header texts in Arial 8.25 pt.
 constexpr int kEditorColumns = 4;
@@ -190,10 +193,7 @@ void DrawEditor::buildDesign() {
 
   auto *band = new QFrame(page_);
   band->setObjectName(QStringLiteral("bandPicture"));
-  band->setAutoFillBackground(true);
-  QPalette bandPalette = band->palette();
-  bandPalette.setColor(QPalette::Window, QColor(kBandColour));
-  band->setPalette(bandPalette);
+  fixColours(band, onFixedBackground(QColor(kBandColour)));
   onTab(band, kBandPlace);
   for (int top : kSeparatorTops) {
     auto *line = new QFrame(page_);
@@ -205,9 +205,8 @@ void DrawEditor::buildDesign() {
   for (const LabelDesign &design : kLabels) {
     QLabel *label = makeLabel(page_, QString::fromLatin1(design.name), QString::fromLatin1(design.caption),
                               design.left, design.top, design.width, design.height);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(design.colour));
-    label->setPalette(palette);
+    if (design.colour != 0)
+      fixColours(label, fixedTextOn(QColor(design.colour), QColor(design.behind)));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(design.points);
     font.setBold(design.bold);
@@ -256,9 +255,7 @@ void DrawEditor::buildDesign() {
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->setFont(gridFont);
   Text1->setFrame(false);
-  QPalette boxPalette = Text1->palette();
-  boxPalette.setColor(QPalette::Base, QColor(kEditBoxColour));
-  Text1->setPalette(boxPalette);
+  fixColours(Text1, onFixedBackground(QColor(kEditBoxColour)));
   Text1->setMouseTracking(true);
   Text1->installEventFilter(this);
   onTab(Text1, kEditBoxPlace);

@@ -1,5 +1,7 @@
 #include "gui/editor/drawingsmodel.h"
 
+#include "gui/frame/gridview.h"
+
 #include <QColor>
 
 namespace corvessa {
@@ -51,8 +53,12 @@ QVariant DrawingsModel::data(const QModelIndex &index, int role) const {
     return QVariant::fromValue(Qt::AlignVCenter | (looksNumeric(cellStart(rows_, index.row(), index.column()))
                                                        ? Qt::AlignRight
                                                        : Qt::AlignLeft));
+  // White cells with black text as in every grid, on any desktop; the
+  // view's own background shows beyond the cells.
   if (role == Qt::BackgroundRole)
-    return QColor(Qt::white);  // the view's own background shows beyond the cells
+    return QColor(kGridCellColour);
+  if (role == Qt::ForegroundRole)
+    return QColor(kGridTextColour);
   return {};
 }
 

@@ -1,6 +1,7 @@
 #include "gui/frame/gridview.h"
 
 #include "core/largearray.h"
+#include "gui/fixedcolours.h"
 #include "gui/platform/platform.h"
 
 #include <QAbstractButton>
@@ -36,12 +37,6 @@ bool looksNumeric(std::string_view text) {
     for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
       digits = true;
   return digits && i == text.size();
-}
-
-QVariant colour(Rgb rgb) {
-  if (rgb == 0)
-    return {};
-  return QColor(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF));
 }
 
 Qt::Alignment alignmentOf(const QVariant &value) {
@@ -124,8 +119,22 @@ void drawCellText(QPainter *painter, const QRect &cell, const QString &text, Qt:
   painter->restore();
 }
 
-// A fixed cell: the header face of the style, in the cell's own colours when
-// it has any, with the text drawn as in every other cell.
+// A fixed cell without colours of its own has the style's header look, the
+// desktop's face and text. One with a colour of its own takes the colour's
+// partner too, black text or a light desktop's face, so that it reads alike
+// on every desktop.
+void giveOwnColours(QStyleOptionHeader &option, const QVariant &text, const QVariant &background) {
+  const std::optional<FixedColours> own =
+      ownColoursOf(text, background, {QColor(kLightDesktopText), QColor(kLightDesktopFace)});
+  if (!own)
+    return;
+  option.palette.setColor(QPalette::ButtonText, own->text);
+  option.palette.setColor(QPalette::Button, own->background);
+  option.palette.setColor(QPalette::Window, own->background);
+}
+
+// A fixed cell: the header face of the style in the cell's colours, with the
+// text drawn as in every other cell.
 void drawFixedCell(QPainter *painter, const QWidget *widget, QStyleOptionHeader &option, const QFont &font) {
   const QString text = option.text;
   option.text.clear();
@@ -210,6 +219,8 @@ class GridHeader final : public QHeaderView {
     QStyleOptionHeader option;
     initStyleOption(&option);
     initStyleOptionForIndex(&option, logicalIndex);
+    giveOwnColours(option, model()->headerData(logicalIndex, orientation(), Qt::ForegroundRole),
+                   model()->headerData(logicalIndex, orientation(), Qt::BackgroundRole));
     option.rect = rect;
     drawFixedCell(painter, this, option, font());
   }
@@ -329,9 +340,9 @@ QVariant GridModel::cellData(int row, int col, int role) const {
     case Qt::DisplayRole:
       return grid_->isEmpty(row, col) ? QVariant() : QVariant(grid_->text(row, col));
     case Qt::ForegroundRole:
-      return colour(grid_->foreColor(row, col));
+      return ownColour(grid_->foreColor(row, col));
     case Qt::BackgroundRole:
-      return colour(grid_->backColor(row, col));
+      return ownColour(grid_->backColor(row, col));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(cellAlignment(grid_->colAlignment(col), grid_->textView(row, col)));
     default:
@@ -571,14 +582,7 @@ bool GridView::eventFilter(QObject *watched, QEvent *event) {
   option.position = QStyleOptionHeader::OnlyOneSection;
   option.text = model_->cellData(0, 0, Qt::DisplayRole).toString();
   option.textAlignment = alignmentOf(model_->cellData(0, 0, Qt::TextAlignmentRole));
-  const QVariant back = model_->cellData(0, 0, Qt::BackgroundRole);
-  const QVariant fore = model_->cellData(0, 0, Qt::ForegroundRole);
-  if (back.isValid()) {
-    option.palette.setColor(QPalette::Button, back.value<QColor>());
-    option.palette.setColor(QPalette::Window, back.value<QColor>());
-  }
-  if (fore.isValid())
-    option.palette.setColor(QPalette::ButtonText, fore.value<QColor>());
+  giveOwnColours(option, model_->cellData(0, 0, Qt::ForegroundRole), model_->cellData(0, 0, Qt::BackgroundRole));
   QPainter painter(corner);
   drawFixedCell(&painter, corner, option, corner->font());
   return true;

@@ -3,6 +3,7 @@
 #include "core/drawfile.h"
 #include "core/paths.h"
 #include "core/programstate.h"
+#include "gui/fixedcolours.h"
 #include "gui/frame/gridview.h"
 #include "gui/platform/platform.h"
 #include "gui/widgetdesign.h"
@@ -92,27 +93,21 @@ class TextBox final : public QPlainTextEdit {
   std::function<void()> refused_;
 };
 
-QColor qcolor(Rgb rgb) { return QColor(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF)); }
-
-// Colours and font of the design; 0 keeps the toolkit's own.
+// Colours and font of the design; 0 keeps the toolkit's own. A colour the
+// design gives comes with its partner: black text on a background of its
+// own, and behind a text colour of its own a light desktop's face, or a text
+// box's white.
 void styleControl(QWidget *widget, const ControlDesign &design) {
   if (design.fontPoints > 0) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(design.fontPoints);
     widget->setFont(font);
   }
-  if (design.foreColor == 0 && design.backColor == 0)
-    return;
-  QPalette palette = widget->palette();
-  if (design.foreColor != 0)
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-      palette.setColor(role, qcolor(design.foreColor));
-  if (design.backColor != 0) {
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
-      palette.setColor(role, qcolor(design.backColor));
-    widget->setAutoFillBackground(true);
-  }
-  widget->setPalette(palette);
+  const FixedColours partners{QColor(kLightDesktopText),
+                               QColor(design.kind == ControlKind::TextBox ? kLightDesktopBase : kLightDesktopFace)};
+  if (const std::optional<FixedColours> colours =
+          ownColoursOf(ownColour(design.foreColor), ownColour(design.backColor), partners))
+    fixColours(widget, *colours);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// Colours that a window fixes come in pairs. Where a window fixes a
+// background (a cell's white, the edit box's peach, a panel), it fixes the
+// text on it too; where it fixes a text's colour (a label's navy or purple),
+// it fixes what lies behind that text. The partner is the one a light
+// desktop gives: black text, a light grey face, a white text box. A desktop
+// with a dark theme hands the toolkit light text on dark grey, which no one
+// can read on a fixed white, nor a fixed purple on its grey: with both
+// colours of a pair fixed, a window reads alike on any desktop. What a
+// window leaves to the desktop it leaves in pairs too, as the toolkit does.
+#include "core/resultgrid.h"
+
+#include <QColor>
+#include <QVariant>
+#include <optional>
+
+class QWidget;
+
+namespace corvessa {
+
+// A light desktop's text, its windows' and buttons' face, and a text box's ground.
+inline constexpr QRgb kLightDesktopText = qRgb(0, 0, 0);
+inline constexpr QRgb kLightDesktopFace = qRgb(240, 240, 240);
+inline constexpr QRgb kLightDesktopBase = qRgb(255, 255, 255);
+
+struct FixedColours {
+  QColor text;
+  QColor background;
+};
+
+// A fixed background with the text a light desktop shows on it.
+inline FixedColours onFixedBackground(QColor background) { return {QColor(kLightDesktopText), background}; }
+// A fixed text colour with what it shows on: a light desktop's face, or a
+// ground the window fixes too.
+inline FixedColours fixedTextOn(QColor text, QColor behind) { return {text, behind}; }
+
+// The widget's text (of a label, a button, a text box) and its background in
+// these colours, whatever the desktop's palette; the background fills the
+// widget. Its selection and what it leaves unset stay the desktop's.
+void fixColours(QWidget *widget, const FixedColours &colours);
+
+// A colour of a grid or a design (0x00RRGGBB) as a colour; 0, the toolkit's
+// own, as none.
+QVariant ownColour(Rgb rgb);
+
+// A cell's colours, either of which may be its own (an invalid variant is
+// none): where it has one, the other is its partner from `partners`; where it
+// has none, nothing, and the cell keeps what it shows without colours.
+std::optional<FixedColours> ownColoursOf(const QVariant &text, const QVariant &background,
+                                         const FixedColours &partners);
+
+}  // namespace corvessa

@@ -1,0 +1,356 @@
+#include "support/gui/desktoppalettes.h"
+
+#include "gui/frame/gridview.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTableView>
+#include <QTextEdit>
+#include <cmath>
+
+namespace corvessa::test {
+
+QPalette lightDesktopPalette() { return QApplication::style()->standardPalette(); }
+
+QPalette darkDesktopPalette() {
+  // As a dark GTK theme hands it to the toolkit: light text on dark greys.
+  const QColor window(53, 53, 53), base(45, 45, 45), text(238, 238, 236), disabled(145, 145, 144);
+  QPalette dark;
+  dark.setColor(QPalette::Window, window);
+  dark.setColor(QPalette::WindowText, text);
+  dark.setColor(QPalette::Base, base);
+  dark.setColor(QPalette::AlternateBase, window);
+  dark.setColor(QPalette::ToolTipBase, window);
+  dark.setColor(QPalette::ToolTipText, text);
+  dark.setColor(QPalette::PlaceholderText, disabled);
+  dark.setColor(QPalette::Text, text);
+  dark.setColor(QPalette::Button, window);
+  dark.setColor(QPalette::ButtonText, text);
+  dark.setColor(QPalette::BrightText, Qt::white);
+  dark.setColor(QPalette::Light, window.lighter(150));
+  dark.setColor(QPalette::Midlight, window.lighter(125));
+  dark.setColor(QPalette::Mid, window.darker(125));
+  dark.setColor(QPalette::Dark, window.darker(150));
+  dark.setColor(QPalette::Shadow, Qt::black);
+  dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
+  dark.setColor(QPalette::HighlightedText, Qt::white);
+  dark.setColor(QPalette::Link, QColor(53, 132, 228).lighter(130));
+  dark.setColor(QPalette::LinkVisited, QColor(145, 65, 172).lighter(150));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    dark.setColor(QPalette::Disabled, role, disabled);
+  return dark;
+}
+
+std::vector<Desktop> lightAndDarkDesktops() {
+  return {{"light desktop", lightDesktopPalette()}, {"dark desktop", darkDesktopPalette()}};
+}
+
+DesktopPalette::DesktopPalette(const QPalette &palette) : before_(QApplication::palette()) {
+  QApplication::setPalette(palette);
+  QCoreApplication::sendPostedEvents();  // the windows hear of it
+}
+
+DesktopPalette::~DesktopPalette() {
+  QApplication::setPalette(before_);
+  QCoreApplication::sendPostedEvents();
+}
+
+SolidText::SolidText() : before_(QApplication::font()) {
+  QFont solid = before_;
+  solid.setStyleStrategy(QFont::NoAntialias);
+  QApplication::setFont(solid);
+  QCoreApplication::sendPostedEvents();
+}
+
+SolidText::~SolidText() {
+  QApplication::setFont(before_);
+  QCoreApplication::sendPostedEvents();
+}
+
+namespace {
+
+double luminance(const QColor &colour) {
+  const auto channel = [](double value) {
+    value /= 255.0;
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
+}
+
+QString quoted(const QString &text) {
+  QString shown = text.left(40);
+  shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return QLatin1Char('"') + shown + QLatin1Char('"');
+}
+
+QString nameOf(const QWidget *widget) {
+  return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                        : widget->objectName();
+}
+
+// The area in the window of `local`, a rectangle of the widget, as far as
+// the widget and its parents show it.
+QRect inWindow(QWidget *window, QWidget *widget, QRect local) {
+  for (QWidget *w = widget; w && w != window; w = w->parentWidget()) {
+    local &= w->rect();
+    local.translate(w->pos());
+  }
+  return local;
+}
+
+// Where a style puts the text in the widget's font within `space`, centred unless told.
+QRect textArea(const QWidget *widget, const QString &text, const QRect &space,
+                  Qt::Alignment alignment = Qt::AlignCenter) {
+  const QSize size = widget->fontMetrics().size(Qt::TextShowMnemonic, text);
+  return QStyle::alignedRect(widget->layoutDirection(), alignment, size, space) & space;
+}
+
+class SpotWalk {
+ public:
+  explicit SpotWalk(QWidget *window) : window_(window) {}
+
+  std::vector<TextSpot> walk() {
+    for (QWidget *widget : window_->findChildren<QWidget *>()) {
+      // A disabled control is meant to be faint; a hidden one is not seen.
+      if (!widget->isVisibleTo(window_) || !widget->isEnabled())
+        continue;
+      if (auto *grid = qobject_cast<QTableView *>(widget))
+        addCells(grid);
+      else if (auto *header = qobject_cast<QHeaderView *>(widget))
+        addSections(header);
+      else if (auto *label = qobject_cast<QLabel *>(widget))
+        addLabel(label);
+      else if (auto *radio = qobject_cast<QRadioButton *>(widget))
+        addRadioButton(radio);
+      else if (auto *button = qobject_cast<QPushButton *>(widget))
+        addPushButton(button);
+      else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        addLineEdit(edit);
+      else if (auto *box = qobject_cast<QGroupBox *>(widget))
+        addGroupBox(box);
+      else if (auto *tabs = qobject_cast<QTabBar *>(widget))
+        addTabs(tabs);
+      else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget); plain && !plain->toPlainText().isEmpty())
+        add(plain->viewport(), nameOf(plain) + QLatin1Char(' ') + quoted(plain->toPlainText()),
+            plain->viewport()->rect());
+      else if (auto *rich = qobject_cast<QTextEdit *>(widget); rich && !rich->toPlainText().isEmpty())
+        add(rich->viewport(), nameOf(rich) + QLatin1Char(' ') + quoted(rich->toPlainText()), rich->viewport()->rect());
+    }
+    return std::move(spots_);
+  }
+
+ private:
+  void add(QWidget *widget, const QString &what, const QRect &local, bool chartColours = false) {
+    if (local.isEmpty())  // a column of a few pixels, which shows no text
+      return;
+    const QRect area = inWindow(window_, widget, local);
+    if (!area.isEmpty())
+      spots_.push_back({what, area, chartColours});
+  }
+
+  void addLabel(QLabel *label) {
+    if (label->text().isEmpty())
+      return;
+    const QRect space = label->contentsRect();
+    add(label, nameOf(label) + QLatin1Char(' ') + quoted(label->text()),
+        label->wordWrap() ? space : textArea(label, label->text(), space, label->alignment()));
+  }
+
+  void addPushButton(QPushButton *button) {
+    if (button->text().isEmpty())
+      return;
+    // Inside the button's edge, which the style draws in colours of its own.
+    add(button, nameOf(button) + QLatin1Char(' ') + quoted(button->text()),
+        textArea(button, button->text(), button->rect().adjusted(3, 3, -3, -3)));
+  }
+
+  void addRadioButton(QRadioButton *radio) {
+    if (radio->text().isEmpty())
+      return;
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    option.text = radio->text();
+    const QRect space = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+    add(radio, nameOf(radio) + QLatin1Char(' ') + quoted(radio->text()),
+        textArea(radio, radio->text(), space, Qt::AlignLeft | Qt::AlignVCenter));
+  }
+
+  void addLineEdit(QLineEdit *edit) {
+    if (edit->text().isEmpty())
+      return;
+    QRect space = edit->rect().adjusted(3, 3, -3, -3);
+    space.setWidth(std::min(space.width(), edit->fontMetrics().horizontalAdvance(edit->text()) + 4));
+    add(edit, nameOf(edit) + QLatin1Char(' ') + quoted(edit->text()), space);
+  }
+
+  void addGroupBox(QGroupBox *box) {
+    if (box->title().isEmpty())
+      return;
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    add(box, nameOf(box) + QLatin1Char(' ') + quoted(box->title()),
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box));
+  }
+
+  void addTabs(QTabBar *tabs) {
+    for (int i = 0; i < tabs->count(); ++i)
+      add(tabs, QStringLiteral("tab ") + quoted(tabs->tabText(i)),
+          textArea(tabs, tabs->tabText(i), tabs->tabRect(i).adjusted(3, 3, -3, -3)));
+  }
+
+  // The cells in view, each inside its grid lines and the current cell's frame.
+  void addCells(QTableView *view) {
+    const QAbstractItemModel *model = view->model();
+    QWidget *viewport = view->viewport();
+    if (!model)
+      return;
+    auto *grid = qobject_cast<GridView *>(view);
+    const int firstRow = view->rowAt(0), firstCol = view->columnAt(0);
+    const int lastRow = view->rowAt(viewport->height() - 1), lastCol = view->columnAt(viewport->width() - 1);
+    for (int r = firstRow; r >= 0 && r <= (lastRow < 0 ? model->rowCount() - 1 : lastRow); ++r)
+      for (int c = firstCol; c >= 0 && c <= (lastCol < 0 ? model->columnCount() - 1 : lastCol); ++c) {
+        const QModelIndex index = model->index(r, c);
+        const QString text = index.data().toString();
+        const QRect cell = view->visualRect(index);
+        // A blank shows nothing; a cell cut by the edge of the view is judged when it is in view.
+        if (text.trimmed().isEmpty() || !viewport->rect().contains(cell))
+          continue;
+        // A chart's grid is told by its own rows and columns, the fixed ones counted.
+        int row = r, col = c;
+        bool chartColours = false;
+        if (grid && grid->gridModel()) {
+          const ResultGrid &cells = *grid->gridModel()->grid();
+          row = grid->gridModel()->gridRow(r);
+          col = grid->gridModel()->gridCol(c);
+          chartColours = cells.foreColor(row, col) != 0 || cells.backColor(row, col) != 0;
+        }
+        add(viewport, QStringLiteral("%1 cell (%2, %3) %4").arg(nameOf(view)).arg(row).arg(col).arg(quoted(text)),
+            cell.adjusted(1, 1, -3, -3), chartColours);
+      }
+    if (grid)
+      addCorner(grid);
+  }
+
+  // The corner of a grid with a fixed row and column is its cell (0, 0).
+  void addCorner(GridView *view) {
+    const GridModel *model = view->gridModel();
+    auto *corner = view->findChild<QAbstractButton *>();
+    if (!model || !model->grid() || !corner || !corner->isVisibleTo(window_) || model->fixedRows() == 0 ||
+        model->fixedCols() == 0)
+      return;
+    const ResultGrid &cells = *model->grid();
+    const QString text = model->cellData(0, 0, Qt::DisplayRole).toString();
+    if (!text.trimmed().isEmpty())
+      add(corner, nameOf(view) + QStringLiteral(" fixed cell (0, 0) ") + quoted(text),
+          corner->rect().adjusted(2, 2, -3, -3), cells.foreColor(0, 0) != 0 || cells.backColor(0, 0) != 0);
+  }
+
+  // The sections in view, each inside the lines the style draws around it.
+  void addSections(QHeaderView *header) {
+    const QAbstractItemModel *model = header->model();
+    if (!model)
+      return;
+    auto *grid = qobject_cast<GridView *>(header->parentWidget());
+    const bool across = header->orientation() == Qt::Horizontal;
+    const int length = across ? header->viewport()->width() : header->viewport()->height();
+    const int first = header->visualIndexAt(0);
+    const int last = header->visualIndexAt(length - 1) < 0 ? header->count() - 1 : header->visualIndexAt(length - 1);
+    for (int visual = first; visual >= 0 && visual <= last; ++visual) {
+      const int section = header->logicalIndex(visual);
+      const QString text = model->headerData(section, header->orientation()).toString();
+      const int position = header->sectionViewportPosition(section), size = header->sectionSize(section);
+      const QRect rect = across ? QRect(position, 0, size, header->viewport()->height())
+                                : QRect(0, position, header->viewport()->width(), size);
+      if (text.trimmed().isEmpty() || header->isSectionHidden(section) || !header->viewport()->rect().contains(rect))
+        continue;
+      QString what = QStringLiteral("%1 section %2 %3").arg(nameOf(header)).arg(section).arg(quoted(text));
+      bool chartColours = false;
+      if (grid && grid->gridModel()) {
+        const ResultGrid &cells = *grid->gridModel()->grid();
+        const int row = across ? 0 : grid->gridModel()->gridRow(section);
+        const int col = across ? grid->gridModel()->gridCol(section) : 0;
+        what = QStringLiteral("%1 fixed cell (%2, %3) %4").arg(nameOf(grid)).arg(row).arg(col).arg(quoted(text));
+        chartColours = cells.foreColor(row, col) != 0 || cells.backColor(row, col) != 0;
+      }
+      add(header->viewport(), what, rect.adjusted(2, 2, -3, -3), chartColours);
+    }
+  }
+
+  QWidget *window_;
+  std::vector<TextSpot> spots_;
+};
+
+}  // namespace
+
+double contrastRatio(const QColor &a, const QColor &b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::vector<TextSpot> textSpots(QWidget *window) { return SpotWalk(window).walk(); }
+
+TextReading readText(const QImage &grab, const QRect &area) {
+  const qreal scale = grab.devicePixelRatio();
+  const QRect pixels = QRect(QPoint(int(area.left() * scale), int(area.top() * scale)),
+                             QSize(int(area.width() * scale), int(area.height() * scale))) &
+                       grab.rect();
+  const QImage image = grab.format() == QImage::Format_RGB32 ? grab : grab.convertToFormat(QImage::Format_RGB32);
+  // Row by row: a style's face may run from light to dark downwards, and
+  // a text's ink covers less of a row than what lies behind it.
+  TextReading reading;
+  for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+    const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+    QHash<QRgb, int> counts;
+    for (int x = pixels.left(); x <= pixels.right(); ++x)
+      ++counts[line[x]];
+    QRgb behind = line[pixels.left()];
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+      if (it.value() > counts[behind])
+        behind = it.key();
+    if (y == pixels.top())
+      reading.background = reading.ink = QColor(behind);
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+      if (const double ratio = contrastRatio(QColor(it.key()), QColor(behind)); ratio > reading.ratio) {
+        reading.ratio = ratio;
+        reading.ink = QColor(it.key());
+        reading.background = QColor(behind);
+      }
+  }
+  return reading;
+}
+
+QStringList unreadableTexts(QWidget *window, double leastRatio) {
+  SolidText solid;
+  const QImage grab = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QStringList unreadable;
+  for (const TextSpot &spot : textSpots(window)) {
+    if (spot.chartColours)
+      continue;
+    const TextReading reading = readText(grab, spot.area);
+    if (reading.ratio < leastRatio)
+      unreadable << QStringLiteral("%1: %2 on %3, %4:1")
+                        .arg(spot.what, reading.ink.name(), reading.background.name())
+                        .arg(reading.ratio, 0, 'f', 2);
+  }
+  return unreadable;
+}
+
+}  // namespace corvessa::test
