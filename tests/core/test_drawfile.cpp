@@ -324,7 +324,8 @@ TEST(QuotedText, AFileInUtf16IsNamedAsSuch) {
   }
   // Without its mark, its zero bytes are named as they are.
   const DrawHistory bare = parseDrawHistory(test::utf16File("1 2 3 4\r\nx\r\n", true).sliced(2));
-  EXPECT_TRUE(drawHistoryProblem(bare, "X").contains("\"1<U+0000> <U+0000>2")) << drawHistoryProblem(bare, "X").toStdString();
+  const QString said = drawHistoryProblem(bare, "X");
+  EXPECT_TRUE(said.contains("\"1<U+0000> <U+0000>2")) << said.toStdString();
 }
 
 TEST(DrawHistory, MissingFileIsReportedNotCreated) {

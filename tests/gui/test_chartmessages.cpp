@@ -77,8 +77,10 @@ TEST_F(ChartMessages, WhatCannotBeSeenInTheFileIsNamed) {
        "The first is on line 2: \"2 5<U+00A0> 6 7<U+00AD>\""},
       {"control characters where the history ends", "1 1 2 3\r\n\x1b\x7f 4 5 6\r\n3 4 5 6\r\n",
        "whole number: \"<U+001B><U+007F> 4 5 6\""},
-      {"UTF-16, little-endian", test::utf16File("1 2 3 4\r\n2 5 6 7\r\n", true), "The draw file " + path + note.arg("little-endian")},
-      {"UTF-16, big-endian", test::utf16File("1 2 3 4\r\n2 5 6 7\r\n", false), "The draw file " + path + note.arg("big-endian")},
+      {"UTF-16, little-endian", test::utf16File("1 2 3 4\r\n2 5 6 7\r\n", true),
+       "The draw file " + path + note.arg("little-endian")},
+      {"UTF-16, big-endian", test::utf16File("1 2 3 4\r\n2 5 6 7\r\n", false),
+       "The draw file " + path + note.arg("big-endian")},
       {"UTF-16, one line", test::utf16File("1 2 3 4", true), "The draw file " + path + note.arg("little-endian")},
   };
   for (const auto &c : cases) {

@@ -458,7 +458,8 @@ TEST_F(DrawEditorTest, SaveAndImportNameWhatCannotBeSeen) {
        "Row 3, column Date holds \"<U+001A>\".\r\nA date or issue number must be a whole number without blanks or "
        "commas.\r\nNothing was saved."},
       {"a zero-width space typed at a digit's end", "1 2 3 4\r\n", "", "Row 1, column U holds \"4<U+200B>\"."},
-      {"UTF-16", test::utf16File("1 2 3 4\r\n2 5 6 7\r\n", true), "reads as no draws.\nIt " + utf16Note.arg("little-endian"),
+      {"UTF-16", test::utf16File("1 2 3 4\r\n2 5 6 7\r\n", true),
+       "reads as no draws.\nIt " + utf16Note.arg("little-endian"),
        "Row 1, column Date holds \"\u00ff\u00fe1<U+0000>\".\r\nA date or issue number must be a whole number without "
        "blanks or commas.\r\nThe draw file " + utf16Note.arg("little-endian") + "\r\nNothing was saved."},
   };

@@ -179,12 +179,13 @@ void DesktopOpener::open(const QString &pageOrUrl, std::function<void()> failed)
                      if (exit != QProcess::NormalExit || status != 0)
                        failed();  // xdg-open: 3 when no browser takes the page
                    });
-  QObject::connect(process, &QProcess::errorOccurred, context, [process, context, failed](QProcess::ProcessError error) {
-    if (error != QProcess::FailedToStart)
-      return;  // one that started ends with finished()
-    process->deleteLater();
-    QTimer::singleShot(0, context, failed);
-  });
+  QObject::connect(process, &QProcess::errorOccurred, context,
+                   [process, context, failed](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart)
+                       return;  // one that started ends with finished()
+                     process->deleteLater();
+                     QTimer::singleShot(0, context, failed);
+                   });
   process->start();
 }
 
