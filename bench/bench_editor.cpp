@@ -42,7 +42,7 @@ class SilentPlatform final : public Platform {
   QString input(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
   std::optional<QString> openFileName(QWidget *, const FileDialogRequest &) override { return std::nullopt; }
   std::optional<QString> saveFileName(QWidget *, const FileDialogRequest &) override { return std::nullopt; }
-  bool openInBrowser(QWidget *, const QString &) override { return false; }
+  void openInBrowser(QWidget *, const QString &, std::function<void()> failed) override { failed(); }
   void setClipboardText(const QString &) override {}
   QString clipboardText() override { return {}; }
 };

@@ -74,7 +74,7 @@ count_cells() {
 }
 
 # What changed for a tool, one part after another: "short: 2 cells".
-declare -A changes
+declare -A changes=()
 note() {
   local tool=$1 part=$2
   changes[$tool]="${changes[$tool]:+${changes[$tool]}, }$part"

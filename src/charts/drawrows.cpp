@@ -1,6 +1,7 @@
 #include "charts/drawrows.h"
 
 #include <charconv>
+#include <span>
 #include <utility>
 
 namespace corvessa::charts {
@@ -80,6 +81,21 @@ void blankSpareRow(ResultGrid &grid, int drawCount, int lastCol) {
     grid.clearText(drawCount + 1, c);
 }
 
+// The draw whose label text is the widest in the form: the longest, and of
+// two as long the negative one, as "-" is wider than the blank of the sign
+// place. Figures are all as wide as each other in the grid's font, so the
+// figures themselves do not matter.
+std::size_t widestLabelDraw(const std::vector<DrawRecord> &draws, LabelForm form) {
+  std::size_t largest = 0, smallest = 0;
+  for (std::size_t i = 1; i < draws.size(); ++i) {
+    if (draws[i].label > draws[largest].label)
+      largest = i;
+    if (draws[i].label < draws[smallest].label)
+      smallest = i;
+  }
+  return labelTextLength(draws[largest], form) > labelTextLength(draws[smallest], form) ? largest : smallest;
+}
+
 // Each draw's rows: the label text in column 0 and the digits in digitCol..digitCol + 2.
 void fillRows(ResultGrid &grid, const DrawHistory &history, int digitCol, LabelForm form) {
   ResultGrid::TextId digitIds[10];
@@ -107,6 +123,14 @@ void fillRows(ResultGrid &grid, const DrawHistory &history, int digitCol, LabelF
       grid.setTextId(row, digitCol + 1, digitIds[draw.t]);
       grid.setTextId(row, digitCol + 2, digitIds[draw.u]);
     }
+  if (history.draws.empty())
+    return;
+  // The widest label's rows, one for each tag the form gives a draw.
+  const int widestRow = 1 + int(widestLabelDraw(history.draws, form)) * perDraw;
+  ResultGrid::TextId widest[3];
+  for (int k = 0; k < perDraw; ++k)
+    widest[k] = grid.textId(widestRow + k, 0);
+  grid.setLabelColumn(0, std::span<const ResultGrid::TextId>(widest, std::size_t(perDraw)));
 }
 
 }  // namespace

@@ -113,8 +113,11 @@ std::optional<std::uint8_t> parseDigitValue(QByteArrayView text) {
 
 namespace {
 
-QString lineExcerpt(const FieldReader &reader, std::int64_t line) {
-  return messageExcerpt(QString::fromLatin1(reader.lineText(line)));
+// A line as a message quotes it: one character more than a quote shows, so
+// that a longer line is cut with the ellipsis.
+QString quotedLine(const FieldReader &reader, std::int64_t line) {
+  const QByteArray text = reader.lineText(line);
+  return quotedText(QString::fromLatin1(QByteArrayView(text).first(std::min(text.size(), kQuotedTextLimit + 1))));
 }
 
 std::optional<std::uint8_t> parseDigit(const FieldReader::Field &field) {
@@ -138,7 +141,7 @@ bool readGeneralRecord(FieldReader &reader, DrawHistory &history, Keep &keep) {
   if (!value || *value == 0) {
     if (reader.hasTextAfterLine(label.line)) {
       history.endLine = label.line;
-      history.endText = lineExcerpt(reader, label.line);
+      history.endText = quotedLine(reader, label.line);
     }
     return false;
   }
@@ -149,7 +152,7 @@ bool readGeneralRecord(FieldReader &reader, DrawHistory &history, Keep &keep) {
   if (!dh || !dt || !du) {
     if (history.skippedCount++ == 0) {
       history.firstSkippedLine = label.line;
-      history.firstSkippedText = lineExcerpt(reader, label.line);
+      history.firstSkippedText = quotedLine(reader, label.line);
     }
     return true;
   }
@@ -233,6 +236,7 @@ QByteArrayView withoutByteOrderMark(QByteArrayView data) {
 
 DrawHistory readHistory(QByteArrayView data, bool quick) {
   DrawHistory history;
+  history.utf16 = utf16Mark(data);
   history.draws.reserve(std::size_t(data.size() / 10 + 1));
   readDrawRecords(
       withoutByteOrderMark(data), 0, 1, history, [&history](const DrawRecord &draw) { history.draws.push_back(draw); },
@@ -252,7 +256,11 @@ bool isPlainDrawRecord(QByteArrayView line) {
   return !line.isEmpty() && readPlainRecords(line, 0, lines, ignore) == line.size() && lines == 1;
 }
 
-DrawHistory parseDrawHistoryNotes(QByteArrayView data) { return parseDrawHistoryNotes(withoutByteOrderMark(data), 1); }
+DrawHistory parseDrawHistoryNotes(QByteArrayView data) {
+  DrawHistory history = parseDrawHistoryNotes(withoutByteOrderMark(data), 1);
+  history.utf16 = utf16Mark(data);
+  return history;
+}
 
 DrawHistory parseDrawHistoryNotes(QByteArrayView rest, std::int64_t line) {
   DrawHistory history;
@@ -362,17 +370,13 @@ DrawHistory readDrawHistory(const QString &path) {
   }
 }
 
-QString messageExcerpt(const QString &text, qsizetype limit) {
-  if (text.size() <= limit)
-    return text;
-  return text.left(limit) + QChar(0x2026);
-}
-
 QString drawHistoryEndNote(const DrawHistory &history, const QString &path) {
+  if (history.utf16 != Utf16Mark::None)
+    return QStringLiteral("The draw file %1 reads as no draws.\n%2").arg(path, utf16Note(history.utf16));
   if (history.endLine == 0)
     return {};
   return QStringLiteral("The draw history of %1 ends at line %2, whose date or issue number is empty, 0 or not a "
-                        "whole number: \"%3\"\nThe lines after it are not read as draws.")
+                        "whole number: %3\nThe lines after it are not read as draws.")
       .arg(path, QString::number(history.endLine), history.endText);
 }
 
@@ -380,6 +384,8 @@ QString drawHistoryProblem(const DrawHistory &history, const QString &path) {
   if (history.unreadable)
     return QStringLiteral("Cannot read the draw file %1: %2\nThe chart shows no draws.")
         .arg(path, history.unreadableReason);
+  if (history.utf16 != Utf16Mark::None)
+    return drawHistoryEndNote(history, path);
   QStringList parts;
   if (history.skippedCount > 0)
     parts << QStringLiteral("%1 record(s) of the draw file %2 are not draws (a digit missing or not 0 to 9) and were "

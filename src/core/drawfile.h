@@ -1,5 +1,6 @@
 #pragma once
 #include "core/filestamp.h"
+#include "core/quotedtext.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -29,9 +30,12 @@ struct DrawHistory {
   std::vector<DrawRecord> draws;
   int skippedCount = 0;
   std::int64_t firstSkippedLine = 0;  // 1-based
-  QString firstSkippedText;  // cut to a length a message can show
+  QString firstSkippedText;  // that line as a message quotes it (quotedText)
   std::int64_t endLine = 0;  // 1-based line of the record that ended the history before its last text; 0: none
-  QString endText;  // that line, cut like firstSkippedText
+  QString endText;  // that line, quoted like firstSkippedText
+  // The file begins with a UTF-16 byte-order mark: it holds no draw, and
+  // its lines would read as foreign characters in a message.
+  Utf16Mark utf16 = Utf16Mark::None;
   bool unreadable = false;   // the file is missing or could not be read
   QString unreadableReason;
 };
@@ -79,15 +83,12 @@ DrawHistory parseDrawHistoryNotes(QByteArrayView rest, std::int64_t line);
 
 // The message a window shows once for a history read from `path`, or an
 // empty text when there is nothing to say. Shown with the title "Error:".
+// A file in UTF-16 is named as such, with what to do, rather than quoted.
 QString drawHistoryProblem(const DrawHistory &history, const QString &path);
 
 // The part of that message that says where the history ended before the
 // file did (the draw editor's load says it alone); empty when it did not.
 QString drawHistoryEndNote(const DrawHistory &history, const QString &path);
-
-// A text for a message: at most `limit` characters, a longer one cut with an
-// ellipsis, so that a huge field never makes a huge message.
-QString messageExcerpt(const QString &text, qsizetype limit = 200);
 
 // The value of a field, the one reading of a field's text that the charts'
 // reader and the draw editor (its Save, its blank rows) share: the text

@@ -1,6 +1,7 @@
 #include "core/drawsave.h"
 
 #include "core/fieldreader.h"
+#include "core/quotedtext.h"
 
 namespace corvessa {
 
@@ -17,12 +18,15 @@ QString placeOf(int row, int column) {
   return QStringLiteral("Row %1, column %2").arg(row + 1).arg(QString::fromLatin1(kColumnNames[column]));
 }
 
-CellProblem cellProblem(int row, int column, const QString &text) {
-  const QString rule = column == kLabelColumn
-                           ? QStringLiteral("A date or issue number must be a whole number without blanks or commas.")
-                           : QStringLiteral("H, T and U must each be a digit from 0 to 9.");
+// A file in UTF-16 is said to be so after the rule: its cells hold no draw.
+CellProblem cellProblem(int row, int column, const QString &text, Utf16Mark fileMark) {
+  QString rule = column == kLabelColumn
+                     ? QStringLiteral("A date or issue number must be a whole number without blanks or commas.")
+                     : QStringLiteral("H, T and U must each be a digit from 0 to 9.");
+  if (fileMark != Utf16Mark::None)
+    rule += QStringLiteral("\r\n") + utf16Note(fileMark, QStringLiteral("The draw file"));
   return CellProblem{row, column,
-                     placeOf(row, column) + QStringLiteral(" holds \"%1\".\r\n").arg(messageExcerpt(text)) + rule +
+                     placeOf(row, column) + QStringLiteral(" holds %1.\r\n").arg(quotedText(text)) + rule +
                          kNothingSaved};
 }
 
@@ -72,7 +76,7 @@ DrawFileBuild buildDrawFile(const EditorRows &rows) {
       if (cell.isEmpty())
         return refuse(emptyCellProblem(r, c));
       if (c == kLabelColumn ? !parseLabel(cell) : !parseDigitValue(cell))
-        return refuse(cellProblem(r, c, rows.textStart(r, c, kExcerptRoom)));
+        return refuse(cellProblem(r, c, rows.textStart(r, c, kExcerptRoom), rows.fileUtf16Mark()));
     }
     if (build.bytes.isEmpty())
       build.bytes.reserve(qsizetype(rows.rowCount() - r) * 16);
@@ -91,6 +95,8 @@ DrawFileBuild buildDrawFile(const EditorRows &rows) {
 }
 
 std::optional<QString> drawHistoryContentProblem(QByteArrayView data) {
+  if (const Utf16Mark mark = utf16Mark(data); mark != Utf16Mark::None)
+    return utf16Note(mark);
   if (data.contains('\0'))
     return QStringLiteral("The file holds NUL bytes, so it is not a text file of draws.");
   FieldReader reader(data);

@@ -42,8 +42,8 @@ struct DrawFileBuild {
 };
 DrawFileBuild buildDrawFile(const EditorRows &rows);
 
-// Why these bytes are not a draw history (NUL bytes, or no record that reads
-// as a draw), or nothing when they are.
+// Why these bytes are not a draw history (text in UTF-16, NUL bytes, or no
+// record that reads as a draw), or nothing when they are.
 std::optional<QString> drawHistoryContentProblem(QByteArrayView data);
 
 

@@ -70,9 +70,11 @@ EditorRows::EditorRows(QByteArray file) : file_(std::move(file)) {
 }
 
 DrawHistory EditorRows::chartNotes() const {
-  if (irregularFrom_ >= file_.size())
-    return {};
-  return parseDrawHistoryNotes(QByteArrayView(file_).sliced(irregularFrom_), irregularLine_);
+  DrawHistory notes;
+  if (irregularFrom_ < file_.size())
+    notes = parseDrawHistoryNotes(QByteArrayView(file_).sliced(irregularFrom_), irregularLine_);
+  notes.utf16 = fileUtf16Mark();
+  return notes;
 }
 
 const EditorRows::LineCells &EditorRows::lineCells(Row row) const {

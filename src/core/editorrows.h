@@ -44,6 +44,8 @@ class EditorRows {
   // lines were checked for the usual record's shape as they were split, so
   // only the lines from the first of another shape on are read again.
   DrawHistory chartNotes() const;
+  // The file's UTF-16 byte-order mark, if it begins with one.
+  Utf16Mark fileUtf16Mark() const { return utf16Mark(file_); }
 
   // A cell's whole text; at most its first `count` characters.
   QString text(int row, int column) const;

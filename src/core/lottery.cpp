@@ -4,6 +4,7 @@
 #include "core/drawfile.h"
 #include "core/fieldreader.h"
 #include "core/paths.h"
+#include "core/quotedtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,9 +136,9 @@ StartLottery startCurrentLottery() {
       return start;
     }
     refusal = name.isEmpty() ? QStringLiteral("The settings file %1 names no lottery file.").arg(settingsFilePath())
-                             : QStringLiteral("The settings file %1 names the lottery file \"%2\", which cannot be "
+                             : QStringLiteral("The settings file %1 names the lottery file %2, which cannot be "
                                               "used: %3")
-                                   .arg(settingsFilePath(), messageExcerpt(name), *problem);
+                                   .arg(settingsFilePath(), quotedText(name), *problem);
   }
   // Never the named file: on as at a first start.
   QStringList said;

@@ -157,6 +157,15 @@ void ResultGrid::setRowHeight(int row, int twips) {
   sized(rowHeights_[std::size_t(row)], twips);
 }
 
+void ResultGrid::setLabelColumn(int col, std::span<const TextId> widestLabels) {
+  if (col == labelColumn_ && std::equal(widestLabels.begin(), widestLabels.end(), widestLabels_.begin(),
+                                        widestLabels_.end()))
+    return;
+  labelColumn_ = col;
+  widestLabels_.assign(widestLabels.begin(), widestLabels.end());
+  ++sizeChanges_;  // what the column's width on screen is made of
+}
+
 QString ResultGrid::textOf(TextId id) const {
   if (id & kMadeTextBit) {
     char text[kMadeTextMax];
@@ -349,7 +358,8 @@ std::uint8_t ResultGrid::findPaletteIndex(Rgb color) {
 
 std::size_t ResultGrid::memoryBytes() const {
   return sizeof(*this) + texts_.bytes() + fore_.bytes() + back_.bytes() + widths_.capacity() * sizeof(int) +
-         aligns_.capacity() + rowHeights_.capacity() * sizeof(int) + pool_.bytes() + offsets_.bytes() +
+         aligns_.capacity() + rowHeights_.capacity() * sizeof(int) +
+         widestLabels_.capacity() * sizeof(TextId) + pool_.bytes() + offsets_.bytes() +
          table_.bytes() + numberIds_.bytes() + madeCodes_.bytes() + madeViews_.bytes() +
          palette_.capacity() * sizeof(Rgb);
 }

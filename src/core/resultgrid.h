@@ -156,6 +156,13 @@ class ResultGrid {
     for (int c = firstCol; c <= lastCol; ++c)
       setColWidth(c, twips);
   }
+  // A column of draw labels, and its widest labels (one text for each row
+  // form of the longest label). A label, like a figure, must never be cut:
+  // a view shows the column as wide as these texts need in its font where
+  // the column's own width is too narrow. Setting it again replaces it.
+  void setLabelColumn(int col, std::span<const TextId> widestLabels);
+  int labelColumn() const { return labelColumn_; }  // -1: none
+  std::span<const TextId> widestLabels() const { return widestLabels_; }
   ColumnAlignment colAlignment(int col) const { return aligns_[std::size_t(col)]; }
   void setColAlignment(int col, ColumnAlignment alignment) { aligns_[std::size_t(col)] = alignment; }
   int rowHeight(int row) const;  // kDefaultWidth when the grid's default
@@ -216,6 +223,8 @@ class ResultGrid {
   std::vector<int> widths_;
   std::vector<ColumnAlignment> aligns_;
   std::vector<int> rowHeights_;  // empty until a height is set
+  int labelColumn_ = -1;
+  std::vector<TextId> widestLabels_;
 
   // Interned texts: UTF-8 bytes of text i at pool_[offsets_[i] .. offsets_[i + 1]).
   LargeArray<char> pool_;

@@ -2,8 +2,10 @@
 // the draw editor's one row per line.
 #include "charts/framework/chartdump.h"
 #include "core/drawfile.h"
+#include "core/drawsave.h"
 #include "core/editorrows.h"
 #include "core/fieldreader.h"
+#include "core/quotedtext.h"
 #include "support/core/chartcells.h"
 #include "support/core/qtprint.h"
 
@@ -100,10 +102,10 @@ TEST(DrawHistory, BadDigitsAreSkippedAndReportedOnce) {
   EXPECT_EQ(draws(h), "1:123 3:456 5:789");
   EXPECT_EQ(h.skippedCount, 3);  // 12, x, and the last record cut short
   EXPECT_EQ(h.firstSkippedLine, 2);
-  EXPECT_EQ(h.firstSkippedText, "2 12 2 3");
+  EXPECT_EQ(h.firstSkippedText, "\"2 12 2 3\"");
   const QString message = drawHistoryProblem(h, "/data/X.txt");
   EXPECT_TRUE(message.contains("3 record(s)")) << message.toStdString();
-  EXPECT_TRUE(message.contains("line 2: 2 12 2 3")) << message.toStdString();
+  EXPECT_TRUE(message.contains("line 2: \"2 12 2 3\"")) << message.toStdString();
   EXPECT_TRUE(drawHistoryProblem(parseDrawHistory("1 1 2 3\r\n"), "x").isEmpty());
 }
 
@@ -169,7 +171,7 @@ TEST(DrawHistory, AnEarlyEndIsNotedWithItsLineWhenTextFollows) {
   for (const Case &c : cases) {
     const DrawHistory h = parseDrawHistory(c.data);
     EXPECT_EQ(h.endLine, c.endLine) << c.name;
-    EXPECT_EQ(h.endText, c.endText) << c.name;
+    EXPECT_EQ(h.endText, c.endLine == 0 ? QString() : "\"" + c.endText + "\"") << c.name;
     // The editor's reading, which keeps no draws, says the same.
     EXPECT_EQ(drawHistoryProblem(parseDrawHistoryNotes(c.data), "/data/X.txt"), drawHistoryProblem(h, "/data/X.txt"))
         << c.name;
@@ -274,6 +276,56 @@ TEST(DrawHistory, MessagesQuoteAHugeLineOnlyInPart) {
     EXPECT_TRUE(message.contains(QString(200 - 2, 'x') + QChar(0x2026))) << message.left(400).toStdString();
     EXPECT_LT(message.size(), 1000);
   }
+}
+
+// A quote shows what a file holds: what would show as nothing, or as a
+// plain blank, is written as its code, and a long text is cut with an
+// ellipsis where the next character or code would pass the limit.
+TEST(QuotedText, CharactersThatCannotBeSeenAreWrittenAsTheirCodes) {
+  const struct {
+    QString text;
+    QString quoted;
+  } cases[] = {
+      {"", "\"\""},
+      {"2 12 2 3", "\"2 12 2 3\""},
+      {"1\t2", "\"1\t2\""},  // a tab shows as its gap
+      {QString::fromLatin1("\x1a"), "\"<U+001A>\""},
+      {QString::fromLatin1("1\0 2", 4), "\"1<U+0000> 2\""},
+      {QString::fromLatin1("5\xA0\xAD\x85\xE9"), "\"5<U+00A0><U+00AD><U+0085>\u00e9\""},
+      {QString::fromUtf8("a\u200bb\u200e\u2028\u3000c"), "\"a<U+200B>b<U+200E><U+2028><U+3000>c\""},
+      {QString::fromUtf8("\U000E0041") + QChar(0xD800), "\"<U+E0041><U+D800>\""},
+      {QString::fromUtf8("\U0001F600"), QString::fromUtf8("\"\U0001F600\"")},  // seen, and kept whole
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(quotedText(c.text), c.quoted) << c.text.toStdString();
+  EXPECT_EQ(quotedText(QString(200, 'x')), "\"" + QString(200, 'x') + "\"");
+  EXPECT_EQ(quotedText(QString(201, 'x')), "\"" + QString(200, 'x') + QChar(0x2026) + "\"");
+  EXPECT_EQ(quotedText(QString(193, 'x') + '\x1a' + 'y'), "\"" + QString(193, 'x') + QChar(0x2026) + "\"");
+  EXPECT_EQ(quotedText(QString(192, 'x') + '\x1a'), "\"" + QString(192, 'x') + "<U+001A>\"");
+}
+
+// A file in UTF-16 holds no draw to any reader: the charts, the editor's
+// notes and Import's check name it as UTF-16, with its byte order, rather
+// than quote its bytes.
+TEST(QuotedText, AFileInUtf16IsNamedAsSuch) {
+  for (const bool little : {true, false}) {
+    const QByteArray file = test::utf16File("1 2 3 4\r\n2 5 6 7\r\n", little);
+    const DrawHistory h = parseDrawHistory(file);
+    EXPECT_TRUE(h.draws.empty());
+    const QString message = drawHistoryProblem(h, "/data/X.txt");
+    EXPECT_EQ(message, QStringLiteral("The draw file /data/X.txt reads as no draws.\nIt is saved in UTF-16 (%1, as its "
+                                      "byte-order mark says), which Corvessa does not read: a draw file is plain "
+                                      "text. Save it as plain text or UTF-8 (in a spreadsheet program, as text or "
+                                      "CSV) and try again.")
+                           .arg(little ? "little-endian" : "big-endian"));
+    EXPECT_EQ(drawHistoryProblem(parseDrawHistoryNotes(file), "/data/X.txt"), message);
+    EXPECT_EQ(drawHistoryEndNote(EditorRows(file).chartNotes(), "/data/X.txt"), message);
+    EXPECT_EQ("The draw file /data/X.txt reads as no draws.\n" + *drawHistoryContentProblem(file), message);
+  }
+  // Without its mark, its zero bytes are named as they are.
+  const DrawHistory bare = parseDrawHistory(test::utf16File("1 2 3 4\r\nx\r\n", true).sliced(2));
+  const QString said = drawHistoryProblem(bare, "X");
+  EXPECT_TRUE(said.contains("\"1<U+0000> <U+0000>2")) << said.toStdString();
 }
 
 TEST(DrawHistory, MissingFileIsReportedNotCreated) {

@@ -144,7 +144,7 @@ TEST(ChartDumper, CommandLine) {
       {{"frmnosuchwindow", file}, 2, "", "frmnosuchwindow"},
       {{"frmgaopin6ma36", file + ".missing"}, 2, "", file + ".missing"},
       {{"frmgaopin6ma36"}, 2, "", "usage"},
-      {{"frmgaopin7ma", bad}, 0, "", "line 2: 2 12 2 3"},
+      {{"frmgaopin7ma", bad}, 0, "", "line 2: \"2 12 2 3\""},
   };
   for (const Case &c : cases) {
     std::ostringstream out, err;

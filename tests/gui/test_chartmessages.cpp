@@ -6,6 +6,7 @@
 #include "gui/frame/toolwindow.h"
 #include "gui/mainwindow.h"
 #include "gui/toolwindows.h"
+#include "support/core/chartcells.h"
 #include "support/core/qtprint.h"
 #include "support/core/testhome.h"
 #include "support/gui/fakeplatform.h"
@@ -55,6 +56,46 @@ TEST_F(ChartMessages, DrawsEndingBeforeTheFileAreReportedBesideLeftOutRecords) {
   EXPECT_TRUE(text.contains(path + " ends at line 4, whose date or issue number is empty, 0 or not a whole number: "
                                    "\"End of draws\"\nThe lines after it are not read as draws."))
       << text.toStdString();
+}
+
+// What the user cannot see is named: a control character by its code, and
+// a file in UTF-16 as UTF-16, with what to do, rather than quoted.
+TEST_F(ChartMessages, WhatCannotBeSeenInTheFileIsNamed) {
+  const QString note = QStringLiteral(
+      " reads as no draws.\nIt is saved in UTF-16 (%1, as its byte-order mark says), which Corvessa does not read: a "
+      "draw file is plain text. Save it as plain text or UTF-8 (in a spreadsheet program, as text or CSV) and try "
+      "again.");
+  const QString path = home.dataFile("A");
+  const struct {
+    const char *name;
+    QByteArray file;
+    QString says;  // the whole message, or a part of it
+  } cases[] = {
+      {"a DOS end-of-file mark in a record", "1 1 2 3\r\n2 1\x1a 2 3\r\n3 4 5 6\r\n",
+       "The first is on line 2: \"2 1<U+001A> 2 3\""},
+      {"a no-break space and a soft hyphen", "1 1 2 3\r\n2 5\xA0 6 7\xAD\r\n3 4 5 6\r\n",
+       "The first is on line 2: \"2 5<U+00A0> 6 7<U+00AD>\""},
+      {"control characters where the history ends", "1 1 2 3\r\n\x1b\x7f 4 5 6\r\n3 4 5 6\r\n",
+       "whole number: \"<U+001B><U+007F> 4 5 6\""},
+      {"UTF-16, little-endian", test::utf16File("1 2 3 4\r\n2 5 6 7\r\n", true),
+       "The draw file " + path + note.arg("little-endian")},
+      {"UTF-16, big-endian", test::utf16File("1 2 3 4\r\n2 5 6 7\r\n", false),
+       "The draw file " + path + note.arg("big-endian")},
+      {"UTF-16, one line", test::utf16File("1 2 3 4", true), "The draw file " + path + note.arg("little-endian")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    home.writeLottery("A", c.file);
+    home.selectLottery("A");
+    const auto messages = openChart();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].title, "Error:");
+    if (c.says.startsWith("The draw file"))
+      EXPECT_EQ(messages[0].text, c.says);
+    else
+      EXPECT_TRUE(messages[0].text.contains(c.says)) << messages[0].text.toStdString();
+    test::destroyAllWindows();
+  }
 }
 
 TEST_F(ChartMessages, ADirectoryOrAPipeIsNotAFile) {

@@ -7,6 +7,7 @@
 #include "gui/editor/drawingsmodel.h"
 #include "gui/platform/platform.h"
 #include "gui/sitepages.h"
+#include "support/core/chartcells.h"
 #include "support/core/diskfailure.h"
 #include "support/core/fiforelease.h"
 #include "support/core/memoryfailure.h"
@@ -440,6 +441,61 @@ TEST_F(DrawEditorTest, SaveRefusesABadCellAndMakesItCurrent) {
 
 // Digits as every reader reads them ("05" is 5) are saved as typed; the
 // charts read the saved file as the draws typed.
+// A message names what the user cannot see in a cell: a control character
+// by its code, a file in UTF-16 as UTF-16, with what to do. The file stays.
+TEST_F(DrawEditorTest, SaveAndImportNameWhatCannotBeSeen) {
+  const QString utf16Note = QStringLiteral(
+      "is saved in UTF-16 (%1, as its byte-order mark says), which Corvessa does not read: a draw file is plain "
+      "text. Save it as plain text or UTF-8 (in a spreadsheet program, as text or CSV) and try again.");
+  const struct {
+    const char *name;
+    QByteArray file;
+    QString loadSays;  // empty: nothing at load
+    QString saveSays;  // the start of Save's refusal
+  } cases[] = {
+      // Two draws to the charts; the editor's third row holds the mark alone.
+      {"a DOS end-of-file mark", "1 2 3 4\r\n2 5 6 7\r\n\x1a", "",
+       "Row 3, column Date holds \"<U+001A>\".\r\nA date or issue number must be a whole number without blanks or "
+       "commas.\r\nNothing was saved."},
+      {"a zero-width space typed at a digit's end", "1 2 3 4\r\n", "", "Row 1, column U holds \"4<U+200B>\"."},
+      {"UTF-16", test::utf16File("1 2 3 4\r\n2 5 6 7\r\n", true),
+       "reads as no draws.\nIt " + utf16Note.arg("little-endian"),
+       "Row 1, column Date holds \"\u00ff\u00fe1<U+0000>\".\r\nA date or issue number must be a whole number without "
+       "blanks or commas.\r\nThe draw file " + utf16Note.arg("little-endian") + "\r\nNothing was saved."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.messages.clear();
+    open(c.file);
+    ASSERT_EQ(platform.messages.size(), c.loadSays.isEmpty() ? 0u : 1u);
+    if (!c.loadSays.isEmpty()) {
+      EXPECT_EQ(platform.lastMessage().text, "The draw file " + path + " " + c.loadSays);
+    }
+    if (QByteArrayView(c.file) == "1 2 3 4\r\n") {  // pasted, as a copy from a web page brings it
+      clickCell(0, 3);
+      editor->Text1->insert(QStringLiteral("4\u200b"));
+      clickCell(0, 0);
+    }
+    platform.messages.clear();
+    click(editor->Command13);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.lastMessage().text.startsWith(c.saveSays)) << platform.lastMessage().text.toStdString();
+    EXPECT_EQ(file(), c.file);
+  }
+
+  // Import refuses a file in UTF-16 and says so.
+  open("125 1 2 3\r\n");
+  platform.messages.clear();
+  platform.answers = {MessageAnswer::Yes};
+  const QString chosen = home.writeFile("elsewhere/sheet.txt", test::utf16File("7 1 1 1\r\n", false));
+  platform.openFiles = {chosen};
+  click(editor->Command17);
+  EXPECT_EQ(platform.lastMessage().title, "Error:");
+  EXPECT_EQ(platform.lastMessage().text, "The file " + chosen + " is not a draw history: It " +
+                                             utf16Note.arg("big-endian") + "\r\nThe draws were left as they were.");
+  EXPECT_EQ(file(), "125 1 2 3\r\n");
+}
+
 TEST_F(DrawEditorTest, SaveWritesEveryDigitTheChartsRead) {
   open("125 1 2 3\r\n");
   typeRow(1, {"126", "05", "+3", "4.0"});
@@ -475,7 +531,7 @@ TEST_F(DrawEditorTest, SaveWithNoEditsKeepsEveryDrawOnItsOwnLine) {
       {"a digit in quotes with a blank", "1 1 2 3\r\n2 \"4 \"5 6\r\n\"20260101003 \" 7 8 9\r\n",
        {"1|1|2|3", "2|4 |5|6", "20260101003 |7|8|9", "|||"}, "1 1 2 3\r\n2 4 5 6\r\n20260101003 7 8 9\r\n", {}},
       {"a vertical tab after a digit", "1 1 2 3\v\r\n2 4 5 6\r\n", {"1|1|2|3\v", "2|4|5|6", "|||"}, {},
-       "Row 1, column U holds \"3\v\"."},
+       "Row 1, column U holds \"3<U+000B>\"."},
       {"empty fields at a line's end", "1 1 2 3,,\r\n2 4 5 6,\r\n", {"1|1|2|3", "2|4|5|6", "|||"},
        "1 1 2 3\r\n2 4 5 6\r\n", {}},
       {"a line of commas before a draw", "1 1 2 3\r\n,,,\r\n2 4 5 6\r\n", {"1|1|2|3", "|||", "2|4|5|6", "|||"}, {},

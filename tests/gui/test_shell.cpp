@@ -201,6 +201,10 @@ TEST_F(Shell, ASettingsFileNameThatCannotBeUsedIsReportedOnceAndNeverOpened) {
        "(NAME.txt.~ and five letters or figures), which the next save of that lottery removes."},
       {"not a .txt file", "\"X.txt.lock\"\r\n",
        "names the lottery file \"X.txt.lock\", which cannot be used: A lottery file's name ends in .txt."},
+      // What would show as nothing is named by its code.
+      {"a control character", "\"NY\x1b.txt\"\r\n",
+       "names the lottery file \"NY<U+001B>.txt\", which cannot be used: A lottery name cannot contain a control "
+       "character."},
   };
   for (const Case &c : cases) {
     platform.messages.clear();

@@ -437,7 +437,7 @@ TEST_F(ToolWindowTest, LeftOutRecordsAreReportedOnce) {
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.lastMessage().title, "Error:");
   EXPECT_TRUE(platform.lastMessage().text.contains("2 record(s)"));
-  EXPECT_TRUE(platform.lastMessage().text.contains("line 2: 2 12 2 3"));
+  EXPECT_TRUE(platform.lastMessage().text.contains("line 2: \"2 12 2 3\""));
   EXPECT_EQ(w->grid().rows(), 2 + 6);
   EXPECT_EQ(cellText(w, 2, 5), "*****");
   EXPECT_EQ(w->gridView()->model()->headerData(1, Qt::Vertical).toString(), " 3:145");

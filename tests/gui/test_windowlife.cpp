@@ -90,7 +90,7 @@ class AnsweringPlatform final : public Platform {
     chooseFile();
     return real_.saveFileName(parent, request);
   }
-  bool openInBrowser(QWidget *, const QString &) override { return false; }
+  void openInBrowser(QWidget *, const QString &, std::function<void()> failed) override { failed(); }
   void setClipboardText(const QString &text) override { real_.setClipboardText(text); }
   QString clipboardText() override { return real_.clipboardText(); }
 

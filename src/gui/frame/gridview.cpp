@@ -18,7 +18,9 @@
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <cmath>
 #include <optional>
+#include <span>
 
 namespace corvessa {
 
@@ -117,6 +119,16 @@ void drawCellText(QPainter *painter, const QRect &cell, const QString &text, Qt:
   painter->setPen(colour);
   painter->drawText(space, int(alignment) | Qt::TextSingleLine | Qt::TextDontClip, shown);
   painter->restore();
+}
+
+// The pixels a column needs to show these texts whole in the font: the
+// text, a pixel of margin each side, and the grid line on the right.
+int cellWidthForTexts(const ResultGrid &grid, std::span<const ResultGrid::TextId> texts, const QFont &font) {
+  const QFontMetricsF metrics(font);
+  qreal widest = 0;
+  for (const ResultGrid::TextId id : texts)
+    widest = std::max(widest, metrics.horizontalAdvance(grid.textOf(id)));
+  return widest > 0 ? int(std::ceil(widest)) + 2 * kCellTextMargin + 1 : 0;
 }
 
 // A fixed cell without colours of its own has the style's header look, the
@@ -445,9 +457,16 @@ void GridView::applyGridSizes() {
   if (corner_)
     corner_->setFont(font);
 
+  // A column of draw labels is as wide as its widest label needs where its
+  // own width is too narrow (nine- and eleven-digit labels of dates with a
+  // draw number): a label, like a figure, is never cut.
+  const int labelCol = grid->labelColumn();
+  const int labelPx = labelCol >= 0 && labelCol < grid->cols() ? cellWidthForTexts(*grid, grid->widestLabels(), font)
+                                                               : 0;
   const auto widthPx = [&](int col) {
     const int twips = grid->colWidth(col);
-    return twipsToPixels(twips < 0 ? kDefaultColumnTwips : twips);
+    const int px = twipsToPixels(twips < 0 ? kDefaultColumnTwips : twips);
+    return col == labelCol ? std::max(px, labelPx) : px;
   };
   const auto heightPx = [&](int row) {
     const int twips = grid->rowHeight(row);

@@ -11,9 +11,13 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QSpacerItem>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 namespace corvessa {
 
@@ -26,9 +30,14 @@ QString qtNameFilter(const QString &filter) {
 }
 
 void openPage(Platform &platform, QWidget *owner, const QString &pageOrUrl) {
-  if (!platform.openInBrowser(owner, pageOrUrl))
-    platform.message(owner, QStringLiteral("No web browser could be started for the page\r\n") + pageOrUrl,
+  // Said over the window that asked, when it is still there by then.
+  const QPointer<QWidget> window = owner;
+  platform.openInBrowser(owner, pageOrUrl, [&platform, window, pageOrUrl] {
+    if (QFileInfo(pageOrUrl).isAbsolute() && !QFileInfo::exists(pageOrUrl))
+      return;  // a missing page opens nothing and says nothing
+    platform.message(window.data(), QStringLiteral("No web browser could be started for the page\r\n") + pageOrUrl,
                      MessageStyle::OkWarning, QStringLiteral("Error:"));
+  });
 }
 
 namespace {
@@ -132,9 +141,56 @@ std::optional<QString> QtPlatform::saveFileName(QWidget *parent, const FileDialo
   return runFileDialog(parent, request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
-bool QtPlatform::openInBrowser(QWidget *, const QString &pageOrUrl) {
-  const QUrl url = QFileInfo(pageOrUrl).isAbsolute() ? QUrl::fromLocalFile(pageOrUrl) : QUrl(pageOrUrl);
-  return QDesktopServices::openUrl(url);
+DesktopOpener::DesktopOpener() : processes_(std::make_unique<QObject>()) {}
+
+DesktopOpener::~DesktopOpener() {
+  for (QProcess *process : processes_->findChildren<QProcess *>(Qt::FindDirectChildrenOnly)) {
+    process->disconnect();
+    process->kill();  // the opener alone: a browser it started goes on
+    process->waitForFinished();
+  }
+}
+
+int DesktopOpener::running() const {
+  const QList<QProcess *> processes = processes_->findChildren<QProcess *>(Qt::FindDirectChildrenOnly);
+  return int(std::count_if(processes.begin(), processes.end(),
+                           [](const QProcess *process) { return process->state() != QProcess::NotRunning; }));
+}
+
+void DesktopOpener::open(const QString &pageOrUrl, std::function<void()> failed) {
+  QObject *context = processes_.get();
+  const bool local = QFileInfo(pageOrUrl).isAbsolute();
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) {
+    if (!QDesktopServices::openUrl(local ? QUrl::fromLocalFile(pageOrUrl) : QUrl(pageOrUrl)))
+      QTimer::singleShot(0, context, std::move(failed));
+    return;
+  }
+  auto *process = new QProcess(context);
+  process->setProgram(opener);
+  process->setArguments({pageOrUrl});
+  // What the opener and a browser it runs say goes where the program's own
+  // output goes, and nothing waits for their input.
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->setStandardInputFile(QProcess::nullDevice());
+  QObject::connect(process, &QProcess::finished, context,
+                   [process, failed](int status, QProcess::ExitStatus exit) {
+                     process->deleteLater();
+                     if (exit != QProcess::NormalExit || status != 0)
+                       failed();  // xdg-open: 3 when no browser takes the page
+                   });
+  QObject::connect(process, &QProcess::errorOccurred, context,
+                   [process, context, failed](QProcess::ProcessError error) {
+                     if (error != QProcess::FailedToStart)
+                       return;  // one that started ends with finished()
+                     process->deleteLater();
+                     QTimer::singleShot(0, context, failed);
+                   });
+  process->start();
+}
+
+void QtPlatform::openInBrowser(QWidget *, const QString &pageOrUrl, std::function<void()> failed) {
+  opener_.open(pageOrUrl, std::move(failed));
 }
 
 void QtPlatform::setClipboardText(const QString &text) { QGuiApplication::clipboard()->setText(text); }

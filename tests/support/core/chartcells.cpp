@@ -34,6 +34,15 @@ QByteArray draws(int count) {
   return file;
 }
 
+QByteArray utf16File(const QByteArray &text, bool littleEndian) {
+  QByteArray file = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+  for (const char c : text) {
+    file += littleEndian ? c : '\0';
+    file += littleEndian ? '\0' : c;
+  }
+  return file;
+}
+
 std::vector<std::string> everyNumber() {
   std::vector<std::string> numbers;
   for (int n = 0; n < 1000; ++n)

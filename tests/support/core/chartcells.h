@@ -28,6 +28,10 @@ QByteArray drawFile(const std::vector<std::string> &draws);
 // tests that need a history of some length, not particular draws.
 QByteArray draws(int count);
 
+// A text as a spreadsheet program saves it in UTF-16: its byte-order mark,
+// then each (ASCII) character in two bytes, little- or big-endian.
+QByteArray utf16File(const QByteArray &text, bool littleEndian);
+
 // The numbers "000" to "999" in ascending order.
 std::vector<std::string> everyNumber();
 

@@ -50,9 +50,12 @@ std::optional<QString> FakePlatform::saveFileName(QWidget *, const FileDialogReq
   return takeNext<std::optional<QString>>(saveFiles, std::nullopt);
 }
 
-bool FakePlatform::openInBrowser(QWidget *, const QString &pageOrUrl) {
+void FakePlatform::openInBrowser(QWidget *, const QString &pageOrUrl, std::function<void()> failed) {
   opened << pageOrUrl;
-  return browserStarts;
+  if (desktopBrowser)
+    desktopOpener.open(pageOrUrl, std::move(failed));
+  else if (!browserStarts)
+    failed();
 }
 
 }  // namespace corvessa::test

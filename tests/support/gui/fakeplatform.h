@@ -32,7 +32,11 @@ class FakePlatform final : public Platform {
   std::deque<QString> inputs;                      // for input boxes
   std::deque<std::optional<QString>> openFiles;    // nullopt: cancel
   std::deque<std::optional<QString>> saveFiles;
-  bool browserStarts = true;                       // false: every page fails to open
+  bool browserStarts = true;                       // false: every page fails to open, at once
+  // Pages go to the desktop's opener (xdg-open on the PATH) as the program's
+  // do, rather than to the scripted browser.
+  bool desktopBrowser = false;
+  DesktopOpener desktopOpener;
 
   // Records.
   std::vector<Message> messages;
@@ -45,7 +49,7 @@ class FakePlatform final : public Platform {
   QString input(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultText) override;
   std::optional<QString> openFileName(QWidget *parent, const FileDialogRequest &request) override;
   std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) override;
-  bool openInBrowser(QWidget *parent, const QString &pageOrUrl) override;
+  void openInBrowser(QWidget *parent, const QString &pageOrUrl, std::function<void()> failed) override;
   void setClipboardText(const QString &text) override { clipboard = text; }
   QString clipboardText() override { return clipboard; }
 

@@ -1,0 +1,33 @@
+#pragma once
+// How a message quotes what a file holds (a line of a draw file, a cell of
+// the draw editor, a name in the settings file): the user must see in the
+// quote what the file holds, though some of it shows as nothing.
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+namespace corvessa {
+
+// A text in double quotes, as a message shows it: at most `limit`
+// characters, a longer one cut with an ellipsis. A character that shows as
+// nothing or as a plain blank is written as its code, as <U+001A> for the
+// DOS end-of-file mark: a control character (but the tab), an invisible
+// format character (a direction mark, a zero-width space, a soft hyphen),
+// a blank other than the space (a no-break space), a line or paragraph
+// separator, and half of a surrogate pair.
+inline constexpr qsizetype kQuotedTextLimit = 200;
+QString quotedText(QStringView text, qsizetype limit = kQuotedTextLimit);
+
+// A file that a spreadsheet or an editor saved in UTF-16 says so with a
+// byte-order mark: FF FE (little-endian) or FE FF (big-endian). Its text is
+// no draw to any reader, and its bytes would read as foreign characters in
+// a quote.
+enum class Utf16Mark : std::uint8_t { None, LittleEndian, BigEndian };
+Utf16Mark utf16Mark(QByteArrayView fileStart);
+// What a message says of such a file, and what to do: "It is saved in
+// UTF-16 (...)", with another subject than "It" where one is given. Empty
+// for Utf16Mark::None.
+QString utf16Note(Utf16Mark mark, const QString &subject = QStringLiteral("It"));
+
+}  // namespace corvessa
