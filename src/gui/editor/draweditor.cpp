@@ -3,6 +3,7 @@
 #include "core/drawfile.h"
 #include "core/drawsave.h"
 #include "core/editorrows.h"
+#include "core/largearray.h"
 #include "core/lottery.h"
 #include "core/paths.h"
 #include "core/programstate.h"
@@ -358,6 +359,8 @@ DrawEditor::LoadReport DrawEditor::LoadDrawingsGrid() {
     EditorRows spare;
     spare.insertBlankRow(0);
     model_->setRows(std::move(spare));
+    // What the load had taken goes back, for the windows to paint with.
+    releaseFreeMemory();
   }
   setCurrentCell(model_->rowCount() - 1, kLabelColumn);
   return report;
