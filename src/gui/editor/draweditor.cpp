@@ -147,8 +147,8 @@ class WaitCursor {
 
 // While a save waits for another save's lock, the window runs its events,
 // so that it keeps painting; the user's input is dropped meanwhile (every
-// press, key and wheel turn, and the shortcuts keys would make), so nothing
-// else is pressed.
+// press, key and wheel turn, and the shortcut a key would trigger), so
+// nothing else is pressed.
 class InputDropped final : public QObject {
  public:
   InputDropped() { QCoreApplication::instance()->installEventFilter(this); }
