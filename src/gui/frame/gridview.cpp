@@ -260,10 +260,11 @@ std::size_t toolkitMarginBytes() {
   // for the view's table, 40 MB for five new threads of the toolkit's
   // painting pool (8 MB of stack each; the pool runs up to one a core), and
   // 7 MB of window buffers and heap (every thread takes its blocks from the
-  // one heap, see keepFreedHeapForNextCharts). Under `ulimit -v`, runs with 13 MB left
-  // at the check froze for good in the painting. The margin: a stack for
-  // every thread the pool may run and for the thread that gives kept blocks
-  // back, two buffers of the whole desktop, and 16 MB of heap; 98 MB there.
+  // one heap, see keepFreedHeapForNextCharts). Under `ulimit -v`, a chart
+  // shown with 13 MB left at the check had frozen the program for good in
+  // its painting. The margin: a stack for every thread the pool may run and
+  // for the thread that gives kept blocks back, two buffers of the whole
+  // desktop, and 16 MB of heap; 98 MB on that computer.
   std::size_t stack = std::size_t(8) << 20;
   pthread_attr_t attributes;
   if (pthread_getattr_default_np(&attributes) == 0) {

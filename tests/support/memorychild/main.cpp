@@ -13,6 +13,7 @@
 #include "gui/frame/gridview.h"
 #include "gui/frame/toolwindow.h"
 #include "gui/toolwindows.h"
+#include "support/core/memoryfailure.h"
 #include "support/gui/fakeplatform.h"
 #include "support/gui/windows.h"
 #include "tools/menus.h"
@@ -31,19 +32,6 @@ namespace {
 
 std::size_t roomBytes = 0;
 
-// The address space this process has mapped now.
-std::size_t mappedBytes() {
-  unsigned long kilobytes = 0;
-  if (std::FILE *status = std::fopen("/proc/self/status", "r")) {
-    char line[256];
-    while (std::fgets(line, sizeof line, status))
-      if (std::sscanf(line, "VmSize: %lu kB", &kilobytes) == 1)
-        break;
-    std::fclose(status);
-  }
-  return std::size_t(kilobytes) << 10;
-}
-
 // "Pairs" as the menus have it, but the address space ends `roomBytes`
 // past what its load has mapped.
 const ToolRegistry &tools() {
@@ -58,7 +46,7 @@ const ToolRegistry &tools() {
         return;
       rlimit limit{};
       getrlimit(RLIMIT_AS, &limit);
-      limit.rlim_cur = rlim_t(mappedBytes() + roomBytes);
+      limit.rlim_cur = rlim_t(test::statusKilobytes("VmSize")) * 1024 + rlim_t(roomBytes);
       setrlimit(RLIMIT_AS, &limit);
     };
     ToolRegistry r;
