@@ -36,14 +36,22 @@ QString linkRefusal() {
 struct Folder {
   FileDescriptor fd;
   QString path;         // the file's path, for messages
+  QString folderPath;   // the folder's, for messages
   QByteArray fileName;  // the file's name in it
   std::optional<QString> error;
+
+  // The path of another entry of the folder, for messages.
+  QString pathOf(const QByteArray &name) const {
+    return (folderPath.endsWith(QLatin1Char('/')) ? folderPath : folderPath + QLatin1Char('/')) +
+           QFile::decodeName(name);
+  }
 };
 
 void openFolder(const QString &path, Folder &folder) {
   folder.path = path;
   const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
   const QString folderPath = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+  folder.folderPath = folderPath;
   folder.fileName = QFile::encodeName(path.mid(slash + 1));
   if (folder.fileName.isEmpty() || folder.fileName == "." || folder.fileName == "..") {
     folder.error = QStringLiteral("It names no file.");
@@ -60,7 +68,7 @@ void openFolder(const QString &path, Folder &folder) {
                                   "the folder it points to was left as it was.")
                        .arg(folderPath);
   else
-    folder.error = qt_error_string(error);
+    folder.error = QStringLiteral("Cannot open its folder %1: %2").arg(folderPath, qt_error_string(error));
 }
 
 // What is at the name now, without following a link: nothing, or its stat.
@@ -90,74 +98,102 @@ QString kindOfEntry(const struct stat &info) {
 
 // The lock of one file's replaces (see kLockFileSuffix), held while it lives.
 // Its life: the lock file is made (or found) when a replace begins and
-// removed when that replace ends, whatever its outcome; only a replace that
-// was killed leaves it, and the next replace of the file takes it and
-// removes it in its turn. Only a plain file of this user at that name is
-// taken as the lock: anything else there (a folder, a link, a pipe, a
-// device, another user's file) is refused with a message that names it, and
-// is never opened in a way that could wait.
+// removed when that replace ends, whatever its outcome: a lock file that
+// the replace made goes with it on every path out, once it holds it or
+// when taking it failed, but never while another replace holds it. Only a
+// replace that was killed leaves it, and the next replace of the file takes
+// it and removes it in its turn. Only a plain file of this user at that
+// name is taken as the lock: anything else there (a folder, a link, a pipe,
+// a socket, a device, another user's file) is refused with a message that
+// names it, and is never opened.
 class ReplaceLock {
  public:
   ReplaceLock() = default;
   ReplaceLock(const ReplaceLock &) = delete;
   ReplaceLock &operator=(const ReplaceLock &) = delete;
   // The lock file goes before the lock: a replace that waited for it finds
-  // it gone and takes a new one, never a lock no one else can see. Only the
-  // file held is removed, never one put at its name meanwhile.
+  // it gone and takes a new one, never a lock no one else can see.
   ~ReplaceLock() {
-    if (!folder_)
-      return;
-    struct stat held {}, there {};
-    if (::fstat(fd_.get(), &held) == 0 &&
-        ::fstatat(folder_->fd.get(), name_.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
-        held.st_dev == there.st_dev && held.st_ino == there.st_ino)
-      ::unlinkat(folder_->fd.get(), name_.constData(), 0);
+    if (folder_)
+      removeHeldFile(*folder_);
   }
 
   // Waits for the replace that holds it to end, a while at most.
-  std::optional<QString> take(const Folder &folder) {
+  std::optional<QString> take(const Folder &folder, const ReplaceWork &work) {
     using namespace std::chrono_literals;
     constexpr auto kLongest = 20s;
+    constexpr auto kPause = 5ms;
     name_ = folder.fileName + kLockFileSuffix;
     const QString path = folder.path + QLatin1String(kLockFileSuffix);
-    const auto refusal = [&path](const struct stat &info) {
+    const auto refusal = [&path, &work](const struct stat &info) {
       return QStringLiteral("At the name of its lock file %1 there is %2, not the lock file that Corvessa makes "
-                            "there while it saves. Please remove it and save again.")
-          .arg(path, kindOfEntry(info));
+                            "there while it saves. Please remove it and %3.")
+          .arg(path, kindOfEntry(info), work.again);
     };
     const auto ours = [](const struct stat &info) { return S_ISREG(info.st_mode) && info.st_uid == ::geteuid(); };
+    // O_NONBLOCK: should a pipe be swapped in at the name, opening it never waits for a writer.
+    constexpr int kOpen = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int dir = folder.fd.get();
     const auto deadline = std::chrono::steady_clock::now() + kLongest;
     for (;;) {
-      // O_NONBLOCK: opening a pipe for reading would wait for a writer, forever.
-      fd_.adopt(::openat(folder.fd.get(), name_.constData(),
-                         O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
-      if (fd_.get() < 0) {
-        const int error = errno;
+      fd_.reset();
+      made_ = false;
+      int error = 0;
+      bool found = false;  // it was there when this replace came to make it
+      if (int fd = ::openat(dir, name_.constData(), kOpen | O_CREAT | O_EXCL, 0666); fd >= 0) {
+        fd_.adopt(fd);
+        made_ = true;
+      } else if ((error = errno) == EEXIST) {
         if (const std::optional<struct stat> there = entryAt(folder, name_.constData()); there && !ours(*there))
           return refusal(*there);
-        return qt_error_string(error);
+        found = true;
+        fd = ::openat(dir, name_.constData(), kOpen);
+        error = errno;
+        fd_.adopt(fd);
+      }
+      if (fd_.get() < 0) {
+        const std::optional<struct stat> there = entryAt(folder, name_.constData());
+        if (there && !ours(*there))
+          return refusal(*there);
+        if (there)
+          return QStringLiteral("Cannot open its lock file %1: %2").arg(path, qt_error_string(error));
+        // Gone since it was found: the replace that held it has ended.
+        if (found && error == ENOENT && std::chrono::steady_clock::now() <= deadline)
+          continue;
+        return QStringLiteral("Cannot make its lock file %1 in its folder %2: %3")
+            .arg(path, folder.folderPath, qt_error_string(error));
       }
       struct stat held {};
-      if (::fstat(fd_.get(), &held) != 0)
-        return QStringLiteral("Cannot use its lock file %1: %2").arg(path, qt_error_string(errno));
+      if (::fstat(fd_.get(), &held) != 0) {
+        error = errno;
+        abandon(folder);
+        return QStringLiteral("Cannot use its lock file %1: %2").arg(path, qt_error_string(error));
+      }
       if (!ours(held)) {
         fd_.reset();
         return refusal(held);
       }
       while (::flock(fd_.get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR)
+        error = errno;
+        if (error == EINTR)
           continue;
-        if (errno != EWOULDBLOCK)
-          return QStringLiteral("Cannot lock its lock file %1: %2").arg(path, qt_error_string(errno));
+        if (error != EWOULDBLOCK) {
+          abandon(folder);
+          return QStringLiteral("Cannot lock its lock file %1: %2").arg(path, qt_error_string(error));
+        }
+        // Another replace holds it: it is theirs to remove, whoever made it.
         if (std::chrono::steady_clock::now() > deadline)
           return QStringLiteral("Another save of this file has held its lock file %1 for %2 seconds and still holds "
                                 "it.")
               .arg(path, QString::number(kLongest.count()));
-        std::this_thread::sleep_for(5ms);
+        if (work.waitForLock)
+          work.waitForLock(kPause);
+        else
+          std::this_thread::sleep_for(kPause);
       }
       struct stat there {};
-      if (::fstatat(folder.fd.get(), name_.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
-          held.st_dev == there.st_dev && held.st_ino == there.st_ino) {
+      if (::fstatat(dir, name_.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && held.st_dev == there.st_dev &&
+          held.st_ino == there.st_ino) {
         folder_ = &folder;
         return std::nullopt;
       }
@@ -165,9 +201,26 @@ class ReplaceLock {
   }
 
  private:
-  const Folder *folder_ = nullptr;
+  // Removes the lock file at the name when it is the one open here, never
+  // one put at its name meanwhile.
+  void removeHeldFile(const Folder &folder) {
+    struct stat held {}, there {};
+    if (::fstat(fd_.get(), &held) == 0 &&
+        ::fstatat(folder.fd.get(), name_.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+        held.st_dev == there.st_dev && held.st_ino == there.st_ino)
+      ::unlinkat(folder.fd.get(), name_.constData(), 0);
+  }
+  // Taking the lock failed: a lock file made for it goes.
+  void abandon(const Folder &folder) {
+    if (made_)
+      removeHeldFile(folder);
+    fd_.reset();
+  }
+
+  const Folder *folder_ = nullptr;  // set while the lock is held
   QByteArray name_;
   FileDescriptor fd_;
+  bool made_ = false;  // the lock file open was made by this replace
 };
 
 // Whether the file at `path` (not a link: `now` is its stat) is still the
@@ -263,7 +316,8 @@ bool isTemporaryFileName(QByteArrayView name, QByteArrayView fileName) {
 
 namespace {
 
-ReplaceOutcome replaceUnderLock(const QString &path, const QByteArray &bytes, const FileStamp *expected) {
+ReplaceOutcome replaceUnderLock(const QString &path, const QByteArray &bytes, const FileStamp *expected,
+                                const ReplaceWork &work) {
   ReplaceOutcome outcome;
   auto failed = [&outcome](QString error) {
     outcome.result = ReplaceOutcome::Result::Failed;
@@ -275,7 +329,7 @@ ReplaceOutcome replaceUnderLock(const QString &path, const QByteArray &bytes, co
   if (folder.error)
     return failed(*folder.error);
   ReplaceLock lock;
-  if (const std::optional<QString> error = lock.take(folder))
+  if (const std::optional<QString> error = lock.take(folder, work))
     return failed(*error);
   const char *fileName = folder.fileName.constData();
   const std::optional<struct stat> old = entryAt(folder, fileName);
@@ -298,12 +352,21 @@ ReplaceOutcome replaceUnderLock(const QString &path, const QByteArray &bytes, co
 
   QByteArray temporaryName;
   FileDescriptor temporary(createTemporary(folder, temporaryName));
-  if (temporary.get() < 0)
-    return failed(qt_error_string(errno));
-  auto fail = [&](int error) {
+  if (temporary.get() < 0) {
+    const int error = errno;
+    return failed(QStringLiteral("Cannot make a temporary file in its folder %1: %2")
+                      .arg(folder.folderPath, qt_error_string(error)));
+  }
+  const QString temporaryPath = folder.pathOf(temporaryName);
+  auto gone = [&] {
     temporary.reset();
     ::unlinkat(folder.fd.get(), temporaryName.constData(), 0);
-    return failed(error != 0 ? qt_error_string(error) : QStringLiteral("Not every byte could be written."));
+  };
+  auto fail = [&](int error) {
+    gone();
+    return failed(QStringLiteral("Cannot write its temporary file %1: %2")
+                      .arg(temporaryPath, error != 0 ? qt_error_string(error)
+                                                     : QStringLiteral("Not every byte could be written.")));
   };
   // The new file keeps the old one's permissions.
   if (old)
@@ -325,8 +388,12 @@ ReplaceOutcome replaceUnderLock(const QString &path, const QByteArray &bytes, co
     return fail(errno);
   if (!temporary.reset())
     return fail(errno);
-  if (::renameat(folder.fd.get(), temporaryName.constData(), folder.fd.get(), fileName) != 0)
-    return fail(errno);
+  if (::renameat(folder.fd.get(), temporaryName.constData(), folder.fd.get(), fileName) != 0) {
+    const int error = errno;
+    gone();
+    return failed(QStringLiteral("Cannot rename its temporary file %1 to %2: %3")
+                      .arg(temporaryPath, path, qt_error_string(error)));
+  }
   // The rename changed the file's times; should another program have put a
   // file at the name since, the stamp stays that of the file written.
   if (const std::optional<struct stat> there = entryAt(folder, fileName);
@@ -341,15 +408,16 @@ ReplaceOutcome replaceUnderLock(const QString &path, const QByteArray &bytes, co
 
 }  // namespace
 
-std::optional<QString> replaceFileAtomically(const QString &path, const QByteArray &bytes) {
-  ReplaceOutcome outcome = replaceUnderLock(path, bytes, nullptr);
+std::optional<QString> replaceFileAtomically(const QString &path, const QByteArray &bytes, const ReplaceWork &work) {
+  ReplaceOutcome outcome = replaceUnderLock(path, bytes, nullptr, work);
   if (outcome.result == ReplaceOutcome::Result::Failed)
     return std::move(outcome.error);
   return std::nullopt;
 }
 
-ReplaceOutcome replaceFileIfUnchanged(const QString &path, const QByteArray &bytes, const FileStamp &expected) {
-  return replaceUnderLock(path, bytes, &expected);
+ReplaceOutcome replaceFileIfUnchanged(const QString &path, const QByteArray &bytes, const FileStamp &expected,
+                                      const ReplaceWork &work) {
+  return replaceUnderLock(path, bytes, &expected, work);
 }
 
 std::optional<QString> replaceChosenFileAtomically(const QString &path, const QByteArray &bytes) {

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <chrono>
+#include <functional>
 #include <optional>
 
 namespace corvessa {
@@ -26,6 +28,19 @@ bool isTemporaryFileName(QByteArrayView name, QByteArrayView fileName);
 // name leaves for the temporary file's.
 constexpr char kLockFileSuffix[] = "..lock";
 
+// What a replace of a file of the program's own folders is for, and how it
+// waits while another replace holds the file's lock.
+struct ReplaceWork {
+  // What a refusal at the lock file's name asks the user to do once it is
+  // removed: "Please remove it and save again."
+  QString again = QStringLiteral("save again");
+  // Called between the tries of a lock another replace holds, with the time
+  // to let pass before the next one; a window runs its events meanwhile, so
+  // that it keeps painting. The replace sleeps without it. It waits 20
+  // seconds at most either way.
+  std::function<void(std::chrono::milliseconds)> waitForLock;
+};
+
 // Replaces (or creates) a file of the program's own folders (a lottery's draw
 // file, the settings file) with `bytes` through a temporary file in the same
 // folder, renamed over the old file once it is complete. On failure the old
@@ -33,12 +48,15 @@ constexpr char kLockFileSuffix[] = "..lock";
 // Nothing is written through a symbolic link: when the file or its folder is
 // a link, the reason says so and the file the link points to is untouched
 // (and a link put in the file's place while the bytes are written is
-// replaced by the rename, never followed).
+// replaced by the rename, never followed). Every reason names what failed
+// (the folder, the lock file, the temporary file) beside the system's words,
+// but for the file itself, whose name the caller's message gives.
 // Temporary files of this file that an earlier replace left behind (the
 // program was killed halfway) are removed first; no other file is. This
 // runs under the file's lock, so a temporary file that a running replace
 // holds is never among them.
-std::optional<QString> replaceFileAtomically(const QString &path, const QByteArray &bytes);
+std::optional<QString> replaceFileAtomically(const QString &path, const QByteArray &bytes,
+                                             const ReplaceWork &work = {});
 
 // The same, only while the file is still the one `expected` describes (read
 // or written earlier; "nothing there" included), checked under the file's
@@ -53,7 +71,8 @@ struct ReplaceOutcome {
   QString error;  // what failed, for Failed; why the check could not be made, for Unverified
   FileStamp stamp;
 };
-ReplaceOutcome replaceFileIfUnchanged(const QString &path, const QByteArray &bytes, const FileStamp &expected);
+ReplaceOutcome replaceFileIfUnchanged(const QString &path, const QByteArray &bytes, const FileStamp &expected,
+                                      const ReplaceWork &work = {});
 
 // Replaces a file that the user chose anywhere (Export) the same way, except
 // that a symbolic link there is written through to the file it names, as the

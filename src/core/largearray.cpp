@@ -367,23 +367,49 @@ void releaseLargeBlock(void *data, std::size_t taken, std::size_t used) {
 
 void failLargeBlocksFrom(std::size_t bytes) { failingFrom.store(bytes); }
 
-bool heapHasRoomFor(std::size_t bytes) {
-  if (bytes == 0)
-    return true;
+namespace {
+
+// Whether `bytes` of the heap and `margin` bytes of fresh mappings can be
+// had at once now.
+bool roomNow(std::size_t bytes, std::size_t margin) {
   // Called through a pointer the compiler cannot see through: a block taken
   // and given back unused may otherwise be left out. Untouched, it costs no
   // page of memory.
   static void *(*volatile const take)(std::size_t) = std::malloc;
-  void *probe = take(bytes);
-  if (!probe) {
-    releaseKeptLargeBlocks();
-#ifdef __GLIBC__
-    malloc_trim(0);
+  void *block = bytes == 0 ? nullptr : take(bytes);
+  bool room = bytes == 0 || block != nullptr;
+  if (room && margin > 0) {
+#ifdef __linux__
+    // Mapped as a thread's stack is, never out of the heap's free memory,
+    // which a stack cannot use.
+    void *mapped = mmap(nullptr, margin, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    room = mapped != MAP_FAILED;
+    if (room)
+      munmap(mapped, margin);
+#else
+    void *mapped = take(margin);
+    room = mapped != nullptr;
+    std::free(mapped);
 #endif
-    probe = take(bytes);
   }
-  std::free(probe);
-  return probe != nullptr;
+  std::free(block);
+  return room;
+}
+
+}  // namespace
+
+bool heapHasRoomFor(std::size_t bytes, std::size_t margin) {
+  if (roomNow(bytes, margin))
+    return true;
+  releaseFreeMemory();
+  return roomNow(bytes, margin);
+}
+
+void releaseFreeMemory() {
+  releaseKeptLargeBlocks();
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 void keepFreedHeapForNextCharts() {
@@ -396,6 +422,13 @@ void keepFreedHeapForNextCharts() {
   constexpr int kMapFrom = 64 << 20, kTrimFrom = 128 << 20;
   mallopt(M_MMAP_THRESHOLD, kMapFrom);
   mallopt(M_TRIM_THRESHOLD, kTrimFrom);
+  // One heap for every thread. glibc gives a new thread a heap of its own,
+  // 64 MB of address space each, and the toolkit's painting threads (up to
+  // one a core) take theirs as they start: under an address-space limit
+  // (ulimit -v) they took the room that the next thread's stack needed, and
+  // the toolkit waited for that thread for good. The charts are computed on
+  // one thread; the others paint or wait.
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

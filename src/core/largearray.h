@@ -41,14 +41,23 @@ void releaseKeptLargeBlocks();
 // three rows a draw at a million draws; up to 64 MB a block) for the next
 // chart, rather than give it back to the kernel and take it again page by
 // page; what it holds free goes back with the kept blocks once they are idle.
-// Called once at the start of a program that opens charts.
+// Every thread takes its blocks from that one heap. Called once at the
+// start of a program that opens charts, before it starts a thread.
 void keepFreedHeapForNextCharts();
 
-// Whether a block of `bytes` can be taken from the heap now; kept blocks go
-// back first when they stand in the way. What the toolkit allocates for a
-// view (its headers' table of rows) cannot say that memory ran out, so a
-// window makes sure of it before its view takes a grid.
-bool heapHasRoomFor(std::size_t bytes);
+// Whether a block of `bytes` can be taken from the heap now, and beside it
+// `margin` bytes of fresh mappings, such as a new thread's stack; kept
+// blocks and the heap's free memory go back first when they stand in the
+// way. What the toolkit allocates for a view (its headers' table of rows)
+// and for what comes after (its painting threads' stacks, its window
+// buffers) cannot say that memory ran out, so a window makes sure of it
+// before its view takes a grid.
+bool heapHasRoomFor(std::size_t bytes, std::size_t margin = 0);
+
+// Every kept block and the heap's free memory back to the kernel now: after
+// a chart or the editor ran out of memory, what it had taken is no longer
+// held for the next one but left to the windows that still have to paint.
+void releaseFreeMemory();
 
 // Tests make memory run out where they choose: while set, every block of at
 // least `bytes` throws std::bad_alloc, as a full memory does. 0 lets every

@@ -81,7 +81,9 @@ std::optional<QString> makeUserFolder(const QString &folder) {
 std::optional<QString> writeCurrentLotteryName(const QString &fileName) {
   // A folder that cannot be made is said by the write.
   makeUserFolder(settingsFolder());
-  if (const std::optional<QString> failed = replaceFileAtomically(settingsFilePath(), currentLotteryRecord(fileName)))
+  const ReplaceWork work{.again = QStringLiteral("try again"), .waitForLock = {}};
+  if (const std::optional<QString> failed =
+          replaceFileAtomically(settingsFilePath(), currentLotteryRecord(fileName), work))
     return QStringLiteral("Cannot write the settings file %1: %2").arg(settingsFilePath(), *failed);
   return std::nullopt;
 }

@@ -3,19 +3,23 @@
 #include "core/drawsave.h"
 #include "core/paths.h"
 #include "support/core/diskfailure.h"
+#include "support/core/failingcalls.h"
 #include "support/core/fiforelease.h"
 #include "support/core/memoryfailure.h"
 #include "support/core/qtprint.h"
+#include "support/core/socketfile.h"
 #include "support/core/testhome.h"
 #include "support/core/unchangedsave.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cerrno>
 #include <functional>
 #include <random>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -26,6 +30,16 @@ using corvessa::test::TestHome;
 
 namespace {
 using Rows = std::vector<EditorRecord>;
+
+// A reason that names a temporary file, its five random letters as "?????".
+QString withoutTemporaryLetters(QString reason) {
+  return reason.replace(QRegularExpression(QStringLiteral("\\.~[A-Za-z0-9]{5}\\b")), QStringLiteral(".~?????"));
+}
+
+// What a replace left in the data folder.
+QStringList dataFolderEntries(const TestHome &home) {
+  return QDir(home.path() + "/data").entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
 
 // The editor's rows holding these typed texts.
 EditorRows editorRows(const Rows &typed) {
@@ -246,14 +260,14 @@ TEST(ReplaceFile, ReplacesCreatesAndNeverLosesTheOldFile) {
       const std::optional<QString> error = replaceFileAtomically(path, "4 4 4 4\r\n");
       ASSERT_TRUE(error) << failAfter;
       // The system's own words, as for a full disk, also for a write cut short.
-      EXPECT_EQ(*error, qt_error_string(EFBIG)) << failAfter;
+      EXPECT_EQ(withoutTemporaryLetters(*error),
+                "Cannot write its temporary file " + path + ".~?????: " + qt_error_string(EFBIG))
+          << failAfter;
     }
     EXPECT_EQ(home.readFile(path), "2 2 2 2\r\n") << failAfter;
   }
   // The temporary file went with the failure.
   EXPECT_EQ(QDir(home.path() + "/data").entryList(QDir::Files), (QStringList{"Fresh.txt", "NY.txt"}));
-
-  EXPECT_TRUE(replaceFileAtomically(home.path() + "/no-such-folder/NY.txt", "1 1 1 1\r\n"));
 }
 
 // Only a plain file of this user at the lock file's name is taken as the
@@ -270,12 +284,17 @@ TEST(ReplaceFile, TakesOnlyAPlainFileOfItsOwnAsTheLock) {
       {"a symbolic link",
        [](const QString &lock) { ASSERT_TRUE(QFile::link(QFileInfo(lock).dir().filePath("NY.txt"), lock)); }},
   };
-  if (geteuid() == 0)  // only root can give a file to another user
+  cases.push_back({"a socket", [](const QString &lock) { ASSERT_TRUE(test::makeSocketFile(lock)); }});
+  if (geteuid() == 0) {  // only root can give a file to another user, or make a device
     cases.push_back({"a file of another user", [](const QString &lock) {
                        QFile file(lock);
                        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                        ASSERT_EQ(fchown(file.handle(), 65534, 65534), 0);
                      }});
+    cases.push_back({"a device", [](const QString &lock) {
+                       ASSERT_EQ(mknod(QFile::encodeName(lock), S_IFCHR | 0600, makedev(1, 3)), 0);  // as /dev/null
+                     }});
+  }
   for (const Case &c : cases) {
     TestHome home;
     const QString path = home.writeLottery("NY", "1 1 1 1\r\n"), lock = path + "..lock";
@@ -333,13 +352,92 @@ TEST(ReplaceFile, AChangeCheckThatCannotBeMadeSaysWhyAndWritesNothing) {
   EXPECT_EQ(home.readFile(path), "1 1 1 1\r\n");
 }
 
-TEST(ReplaceFile, AFailedReplaceSaysWhatTheSystemSays) {
+// Every failure names what failed, the folder, the lock file, the
+// temporary file or the rename over the file, beside the system's words
+// (the caller's message names the file itself). The file stays as it was,
+// and the lock file and the temporary file go: nothing is left in the
+// folder but what was there. A plain file of this user at mode 000 and a
+// read-only folder fail only for an ordinary user: root opens and writes
+// them anyway, and those two cases are left out as root; a process out of
+// open files shows the same two failures for root too.
+TEST(ReplaceFile, EveryFailureNamesWhatFailedAndWhy) {
+  struct Case {
+    const char *name;
+    QString fileName;  // the lottery's name
+    std::function<void(const QString &lock)> before;
+    std::function<std::optional<QString>(const QString &path)> replace;
+    QString reason;  // %1 the draw file's path, %2 its folder's, %3 the lock file's
+  };
+  const auto replace = [](const QString &path) { return replaceFileAtomically(path, "2 2 2 2\r\n"); };
+  const auto withOpenFiles = [](int more) {
+    return [more](const QString &path) {
+      test::FailingOpens failing(more);
+      return replaceFileAtomically(path, "2 2 2 2\r\n");
+    };
+  };
+  const auto withFailing = [](test::FailingCall::Call call, int error) {
+    return [call, error](const QString &path) {
+      test::FailingCall failing(call, error);
+      return replaceFileAtomically(path, "2 2 2 2\r\n");
+    };
+  };
+  const auto lockFileOfMine = [](const QString &lock) {
+    QFile file(lock);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  };
+  const QString tooMany = qt_error_string(EMFILE);
+  std::vector<Case> cases = {
+      {"no room to make the lock file", "NY", {}, withOpenFiles(1),
+       "Cannot make its lock file %3 in its folder %2: " + tooMany},
+      {"no room to open the lock file there", "NY", lockFileOfMine, withOpenFiles(1),
+       "Cannot open its lock file %3: " + tooMany},
+      {"a lock file name too long", QString(246, 'x'), {}, replace,
+       "Cannot make its lock file %3 in its folder %2: " + qt_error_string(ENAMETOOLONG)},
+      {"the lock call fails (a failing disk)", "NY", {}, withFailing(test::FailingCall::Lock, EIO),
+       "Cannot lock its lock file %3: " + qt_error_string(EIO)},
+      {"the lock call fails (NFS without locks)", "NY", {}, withFailing(test::FailingCall::Lock, ENOLCK),
+       "Cannot lock its lock file %3: " + qt_error_string(ENOLCK)},
+      {"no room to make the temporary file", "NY", {}, withOpenFiles(2),
+       "Cannot make a temporary file in its folder %2: " + tooMany},
+      // The lock file's name fits the file system, the temporary file's (one byte longer) does not.
+      {"a temporary file name too long", QString(245, 'x'), {}, replace,
+       "Cannot make a temporary file in its folder %2: " + qt_error_string(ENAMETOOLONG)},
+      {"the rename over the file fails", "NY", {}, withFailing(test::FailingCall::Rename, EIO),
+       "Cannot rename its temporary file %1.~????? to %1: " + qt_error_string(EIO)},
+  };
+  if (geteuid() != 0) {
+    cases.push_back({"a lock file of mine at mode 000", "NY",
+                     [](const QString &lock) {
+                       QFile file(lock);
+                       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                       ASSERT_EQ(fchmod(file.handle(), 0), 0);
+                     },
+                     replace, "Cannot open its lock file %3: " + qt_error_string(EACCES)});
+    cases.push_back({"a read-only folder", "NY",
+                     [](const QString &lock) { ASSERT_EQ(chmod(QFile::encodeName(QFileInfo(lock).path()), 0500), 0); },
+                     replace, "Cannot make its lock file %3 in its folder %2: " + qt_error_string(EACCES)});
+  }
+  for (const Case &c : cases) {
+    TestHome home;
+    const QString path = home.writeLottery(c.fileName, "1 1 1 1\r\n"), lock = path + "..lock";
+    if (c.before)
+      c.before(lock);
+    const QStringList before = dataFolderEntries(home);
+    const std::optional<QString> error = c.replace(path);
+    chmod(QFile::encodeName(home.path() + "/data"), 0700);
+    ASSERT_TRUE(error) << c.name;
+    QString reason = c.reason;
+    reason.replace("%1", path).replace("%2", home.path() + "/data").replace("%3", lock);
+    EXPECT_EQ(withoutTemporaryLetters(*error), reason) << c.name;
+    EXPECT_EQ(home.readFile(path), "1 1 1 1\r\n") << c.name;
+    EXPECT_EQ(dataFolderEntries(home), before) << c.name;
+  }
+
+  // The folder itself.
   TestHome home;
-  // The file's name fits the file system, the temporary file's (7 bytes longer) does not.
-  const QString path = home.writeLottery(QString(246, 'x'), "1 1 1 1\r\n");
-  ASSERT_EQ(home.readFile(path), "1 1 1 1\r\n");
-  EXPECT_EQ(replaceFileAtomically(path, "2 2 2 2\r\n"), qt_error_string(ENAMETOOLONG));
-  EXPECT_EQ(home.readFile(path), "1 1 1 1\r\n");
+  const QString folder = home.path() + "/no-such-folder";
+  EXPECT_EQ(replaceFileAtomically(folder + "/NY.txt", "1 1 1 1\r\n"),
+            "Cannot open its folder " + folder + ": " + qt_error_string(ENOENT));
 }
 
 TEST(ReadWholeFile, ReadsOrSaysWhy) {

@@ -9,9 +9,12 @@
 #include "gui/sitepages.h"
 #include "support/core/chartcells.h"
 #include "support/core/diskfailure.h"
+#include "support/core/failingcalls.h"
 #include "support/core/fiforelease.h"
+#include "support/core/heldlock.h"
 #include "support/core/memoryfailure.h"
 #include "support/core/qtprint.h"
+#include "support/core/socketfile.h"
 #include "support/core/testhome.h"
 #include "support/core/unchangedsave.h"
 #include "support/gui/fakeplatform.h"
@@ -24,11 +27,13 @@
 #include <QLineEdit>
 #include <QAbstractItemModelTester>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -36,6 +41,7 @@
 #include <memory>
 #include <cstdio>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace corvessa;
@@ -556,64 +562,198 @@ TEST_F(DrawEditorTest, SaveWithNoEditsKeepsEveryDrawOnItsOwnLine) {
   }
 }
 
-TEST_F(DrawEditorTest, FailedSaveLeavesTheFileAndSaysWhat) {
+// A full disk: Save and Import say which file could not be written and
+// why, and leave the draw file, the edits and the settings file as they were.
+TEST_F(DrawEditorTest, FailedSaveOrImportLeavesTheFileTheEditsAndTheSettings) {
   const QByteArray original = "125 1 2 3\r\n";
   open(original);
   typeRow(1, {"126", "4", "5", "6"});
-  {
-    FailingWrites failing;
-    click(editor->Command13);
+  const QByteArray settings = home.readFile(settingsFilePath());
+  const QString written = ": Cannot write its temporary file " + path + ".~?????: " + qt_error_string(EFBIG) +
+                          "\r\nThe file was left as it was.";
+  struct Case {
+    QPushButton *button;
+    QString said;
+  };
+  for (const Case &c : {Case{editor->Command13, "Cannot save the draws to " + path + written},
+                        Case{editor->Command17, "Cannot import into the draw file " + path + written}}) {
+    platform.messages.clear();
+    platform.answers = {MessageAnswer::Yes};
+    platform.openFiles = {home.writeFile("elsewhere/in.txt", "7 1 1 1\r\n")};
+    {
+      FailingWrites failing;
+      click(c.button);
+    }
+    EXPECT_EQ(platform.lastMessage().title, "Error:");
+    EXPECT_EQ(QString(platform.lastMessage().text).replace(QRegularExpression("\\.~[A-Za-z0-9]{5}:"), ".~?????:"),
+              c.said);
+    EXPECT_EQ(file(), original);
+    EXPECT_EQ(editor->windowTitle(), "Drawings");
+    EXPECT_EQ(rows()[1], "126|4|5|6");  // the edits are still there to save again
+    EXPECT_EQ(home.readFile(settingsFilePath()), settings);
+    EXPECT_EQ(QDir(home.path() + "/data").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"NY.txt"});
   }
-  EXPECT_EQ(file(), original);
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.lastMessage().title, "Error:");
-  EXPECT_TRUE(platform.lastMessage().text.contains(path)) << platform.lastMessage().text.toStdString();
-  EXPECT_EQ(editor->windowTitle(), "Drawings");
-  EXPECT_EQ(rows()[1], "126|4|5|6");  // the edits are still there to save again
-  EXPECT_EQ(QDir(home.path() + "/data").entryList(QDir::Files), QStringList{"NY.txt"});
 }
 
-// A pipe, a folder or a link at the lock file's name: Save never waits on
-// it, says what stands there and what to do, keeps the edits and the file.
-TEST_F(DrawEditorTest, SaveRefusesWhatStandsAtTheLockFilesNameAndNeverWaits) {
+// A pipe, a folder, a link, a socket or a device at the lock file's name,
+// or a lock call that fails: Save and Import never wait on it, say what
+// failed and what to do (remove it, then save or import again), and leave
+// the draw file, the edits and the settings file as they were. A lock file
+// that the save made for a lock call that failed goes with it. (A device
+// can be made by root alone.)
+TEST_F(DrawEditorTest, SaveAndImportRefuseWhatStandsAtTheLockFilesNameAndNeverWait) {
   struct Case {
     const char *kind;
-    std::function<void(const QString &lock)> make;
+    std::function<void(const QString &lock)> make;  // nothing: the lock call fails with EIO
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"a named pipe (FIFO)", [](const QString &lock) { ASSERT_EQ(mkfifo(QFile::encodeName(lock), 0600), 0); }},
       {"a folder", [](const QString &lock) { ASSERT_TRUE(QDir().mkdir(lock)); }},
       {"a symbolic link", [](const QString &lock) { ASSERT_TRUE(QFile::link("NY.txt", lock)); }},
+      {"a socket", [](const QString &lock) { ASSERT_TRUE(test::makeSocketFile(lock)); }},
+      {"a failed lock call", {}},
   };
+  if (geteuid() == 0)
+    cases.push_back({"a device", [](const QString &lock) {
+                       ASSERT_EQ(mknod(QFile::encodeName(lock), S_IFCHR | 0600, makedev(1, 3)), 0);  // as /dev/null
+                     }});
   const QByteArray original = "125 1 2 3\r\n";
   for (const Case &c : cases) {
     open(original);
     const QString lock = path + "..lock";
-    c.make(lock);
+    if (c.make)
+      c.make(lock);
     typeRow(1, {"126", "4", "5", "6"});
-    platform.messages.clear();
-    {
+    const QByteArray settings = home.readFile(settingsFilePath());
+    const auto reason = [&](const QString &again) {
+      if (!c.make)
+        return "Cannot lock its lock file " + lock + ": " + qt_error_string(EIO);
+      return "At the name of its lock file " + lock + " there is " + c.kind +
+             ", not the lock file that Corvessa makes there while it saves. Please remove it and " + again + ".";
+    };
+    const auto tryIt = [&](QPushButton *button) {
+      platform.messages.clear();
+      platform.answers = {MessageAnswer::Yes};
+      platform.openFiles = {home.writeFile("elsewhere/in.txt", "7 1 1 1\r\n")};
       test::FifoRelease release(lock);  // a save that waited on the pipe would fail here instead of hanging
-      click(editor->Command13);
-    }
-    EXPECT_EQ(messageTexts(),
-              QStringList{"Cannot save the draws to " + path + ": At the name of its lock file " + lock + " there is " +
-                          c.kind +
-                          ", not the lock file that Corvessa makes there while it saves. Please remove it and save "
-                          "again.\r\nThe file was left as it was."})
+      std::optional<test::FailingCall> failing;
+      if (!c.make)
+        failing.emplace(test::FailingCall::Lock, EIO);
+      click(button);
+    };
+    tryIt(editor->Command13);
+    EXPECT_EQ(messageTexts(), QStringList{"Cannot save the draws to " + path + ": " + reason("save again") +
+                                          "\r\nThe file was left as it was."})
+        << c.kind;
+    tryIt(editor->Command17);
+    EXPECT_EQ(messageTexts(), (QStringList{kImportQuestion, "Cannot import into the draw file " + path + ": " +
+                                                                reason("import again") +
+                                                                "\r\nThe file was left as it was."}))
         << c.kind;
     EXPECT_EQ(platform.lastMessage().title, "Error:") << c.kind;
     EXPECT_EQ(editor->windowTitle(), "Drawings") << c.kind;
     EXPECT_EQ(file(), original) << c.kind;
     EXPECT_EQ(rows()[1], "126|4|5|6") << c.kind;
+    EXPECT_EQ(home.readFile(settingsFilePath()), settings) << c.kind;
+    // What stood there stays; a lock file made for a lock call that failed does not.
+    EXPECT_EQ(QFileInfo(lock).exists() || QFileInfo(lock).isSymLink(), bool(c.make)) << c.kind;
 
     // Removed as the message asks, the next Save writes the edits.
-    ASSERT_TRUE(QFileInfo(lock).isDir() ? QDir().rmdir(lock) : QFile::remove(lock)) << c.kind;
+    if (c.make) {
+      ASSERT_TRUE(QFileInfo(lock).isDir() ? QDir().rmdir(lock) : QFile::remove(lock)) << c.kind;
+    }
     platform.messages.clear();
     click(editor->Command13);
     EXPECT_EQ(messageTexts(), QStringList{"OK!"}) << c.kind;
     EXPECT_EQ(file(), "125 1 2 3\r\n126 4 5 6\r\n") << c.kind;
     EXPECT_FALSE(QFileInfo::exists(lock)) << c.kind;
+  }
+}
+
+namespace {
+// Counts the events of one type that an object receives while it lives.
+class EventCounter final : public QObject {
+ public:
+  EventCounter(QObject *watched, QEvent::Type type, int *count) : type_(type), count_(count) {
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == type_)
+      ++*count_;
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  int *count_;
+};
+}  // namespace
+
+// While another save holds the lock, Save waits for it up to 20 seconds
+// without freezing the window: it keeps painting, its caption says it is
+// saving, and a press, a key or the close box does nothing meanwhile. Once
+// the lock is let go the draws are saved; a lock held longer ends in a
+// message, and the file is left as it was. Before, the window froze for the
+// whole wait.
+TEST_F(DrawEditorTest, WaitingForTheLockTheWindowKeepsPaintingAndTakesNoInput) {
+  struct Case {
+    const char *name;
+    int releasedAtTick;  // 0: never
+  };
+  for (const Case c : {Case{"let go", 10}, Case{"held past the deadline", 0}}) {
+    open("125 1 2 3\r\n");
+    typeRow(1, {"126", "4", "5", "6"});
+    clickCell(1, 1);
+    test::HeldLock held(path + "..lock", std::chrono::seconds(c.releasedAtTick ? 5 : 30));
+    ASSERT_TRUE(held.held());
+    platform.messages.clear();
+
+    // What the window does while Save waits, seen from a timer.
+    QObject context;
+    int ticks = 0, paints = 0;
+    QStringList captions;
+    EventCounter painted(editor.get(), QEvent::Paint, &paints);
+    QTimer timer;
+    timer.setParent(&context);
+    QObject::connect(&timer, &QTimer::timeout, &context, [&] {
+      ++ticks;
+      captions << editor->windowTitle();
+      editor->update();
+      if (ticks == 3) {
+        click(editor->Command12);  // "Delete current row "
+        QTest::keyClicks(editor->Text1, "9");
+        QTest::keyClick(editor.get(), Qt::Key_Escape);
+        editor->close();
+      }
+      if (ticks == c.releasedAtTick)
+        held.release();
+    });
+    timer.start(100);
+    click(editor->Command13);
+    timer.stop();
+
+    EXPECT_GE(ticks, c.releasedAtTick ? c.releasedAtTick : 150) << c.name;
+    EXPECT_GE(paints, ticks / 2) << c.name;
+    captions.removeDuplicates();
+    EXPECT_EQ(captions, QStringList{"Saving,Please wait......"}) << c.name;
+    EXPECT_EQ(editor->windowTitle(), "Drawings") << c.name;
+    EXPECT_TRUE(editor->isVisible()) << c.name;
+    EXPECT_EQ(rows(), (QStringList{"125|1|2|3", "126|4|5|6"})) << c.name;  // no row deleted
+    EXPECT_TRUE(editor->Text1->text().isEmpty()) << c.name;                 // nothing typed
+    if (c.releasedAtTick) {
+      EXPECT_EQ(messageTexts(), QStringList{"OK!"}) << c.name;
+      EXPECT_EQ(file(), "125 1 2 3\r\n126 4 5 6\r\n") << c.name;
+    } else {
+      EXPECT_EQ(messageTexts(), QStringList{"Cannot save the draws to " + path +
+                                            ": Another save of this file has held its lock file " + path +
+                                            "..lock for 20 seconds and still holds it.\r\nThe file was left as it "
+                                            "was."})
+          << c.name;
+      EXPECT_EQ(file(), "125 1 2 3\r\n") << c.name;
+    }
   }
 }
 

@@ -578,7 +578,7 @@ TEST_F(Shell, NewLotteryThatCannotWriteTheSettingsFileLeavesNoFile) {
         break;
       case Fault::FullDisk:
         full.emplace();
-        reason = "File too large";
+        reason = "Cannot write its temporary file " + settingsFilePath() + ".~";
         break;
     }
     for (int attempt = 1; attempt <= 2; ++attempt) {
@@ -591,6 +591,9 @@ TEST_F(Shell, NewLotteryThatCannotWriteTheSettingsFileLeavesNoFile) {
       EXPECT_TRUE(said.startsWith("Cannot write the settings file " + settingsFilePath() + ": " + reason))
           << said.toStdString();
       EXPECT_TRUE(said.endsWith("\r\nThe current lottery stays as it was.")) << said.toStdString();
+      if (fault == Fault::FullDisk) {
+        EXPECT_TRUE(said.contains(": File too large\r\n")) << said.toStdString();
+      }
       EXPECT_EQ(QDir(fresh.path() + "/data").entryList(QDir::Files | QDir::Hidden), QStringList{"Pick3.txt"})
           << int(fault) << " attempt " << attempt;
       EXPECT_EQ(main->Label2->text(), "Lottery:Pick3.");

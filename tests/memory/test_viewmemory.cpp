@@ -1,7 +1,8 @@
 // A chart or the draw editor whose grid fits in memory, but whose view's
-// table of rows does not: the toolkit cannot say that memory ran out and
-// would end the program, so the window refuses the grid first, says so, and
-// the program goes on.
+// table of rows does not, or not with the room the toolkit maps once the
+// window shows: the toolkit cannot say that memory ran out and would end the
+// program or wait for good, so the window refuses the grid first, says so,
+// and the program goes on.
 #include "charts/framework/tool.h"
 #include "gui/editor/draweditor.h"
 #include "gui/editor/drawingsmodel.h"
@@ -14,6 +15,7 @@
 #include "support/heapfailure/failingheap.h"
 #include "tools/menus.h"
 
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -29,7 +31,9 @@ constexpr int kDraws = 1000000;
 // are refused, while the window's own (its image on the screen) still come.
 constexpr std::size_t kRefusedFrom = std::size_t(4) << 20;
 
-bool refuseAfterLoad = false;
+// While set, the heap runs out of blocks of this size and up once a chart's
+// load has made its grid, before the view takes it.
+std::size_t refusedAfterLoad = 0;
 
 // "3 Way Box Chance[1]" as the menus have it, but the heap runs out once its
 // load has made its grid, before the view takes it, while the test says so.
@@ -39,8 +43,7 @@ const ToolRegistry &tools() {
     const auto load = chart.load;
     chart.load = [load](ToolWindowState &state, const DrawHistory &history) {
       load(state, history);
-      if (refuseAfterLoad)
-        test::failHeapBlocksFrom(kRefusedFrom);
+      test::failHeapBlocksFrom(refusedAfterLoad);
     };
     ToolRegistry r;
     r.add(chart);
@@ -48,6 +51,17 @@ const ToolRegistry &tools() {
   }();
   return registry;
 }
+
+QByteArray millionDraws() {
+  QByteArray draws;
+  for (int i = 1; i <= kDraws; ++i)
+    draws += QByteArray::number(i) + (i % 2 ? " 1 2 3\r\n" : " 4 4 1\r\n");
+  return draws;
+}
+
+const QString kChartRefusal = QStringLiteral(
+    "There is not enough memory for this chart.\nThe history of 1000000 draws is not shown; the chart shows no "
+    "draws.");
 
 class ViewMemory : public ::testing::Test {
  protected:
@@ -61,33 +75,72 @@ class ViewMemory : public ::testing::Test {
 
 }  // namespace
 
+// The view's table of a million rows (16 MB) cannot be had; or it can, but
+// not the room the toolkit maps once the chart shows (its painting
+// threads' stacks, its window buffers), without which it may wait for good.
 TEST_F(ViewMemory, AChartWhoseViewWouldNotFitIsRefusedAndTheProgramGoesOn) {
-  QByteArray draws;
-  for (int i = 1; i <= kDraws; ++i)
-    draws += QByteArray::number(i) + (i % 2 ? " 1 2 3\r\n" : " 4 4 1\r\n");
-  home.writeLottery("L", draws);
+  home.writeLottery("L", millionDraws());
   home.selectLottery("L");
   ToolWindows windows(tools());
-  refuseAfterLoad = true;
-  auto *chart = qobject_cast<ToolWindow *>(windows.open("Form1zu3", platform));
-  refuseAfterLoad = false;
-  test::failHeapBlocksFrom(0);
-  ASSERT_NE(chart, nullptr);
-  ASSERT_TRUE(test::waitUntilOnScreen(chart));
-  ASSERT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(platform.lastMessage().title, "Error:");
-  EXPECT_EQ(platform.lastMessage().text, "There is not enough memory for this chart.\nThe history of 1000000 draws "
-                                         "is not shown; the chart shows no draws.");
-  EXPECT_EQ(chart->windowTitle(), "3 Way Box Chance[1]");
-  EXPECT_EQ(chart->grid().rows(), 5);  // the header and the four rows to come
+  for (const std::size_t refused : {kRefusedFrom, toolkitMarginBytes()}) {
+    platform.messages.clear();
+    refusedAfterLoad = refused;
+    auto *chart = qobject_cast<ToolWindow *>(windows.open("Form1zu3", platform));
+    refusedAfterLoad = 0;
+    test::failHeapBlocksFrom(0);
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(test::waitUntilOnScreen(chart));
+    ASSERT_EQ(platform.messages.size(), 1u) << refused;
+    EXPECT_EQ(platform.lastMessage().title, "Error:");
+    EXPECT_EQ(platform.lastMessage().text, kChartRefusal);
+    EXPECT_EQ(chart->windowTitle(), "3 Way Box Chance[1]");
+    EXPECT_EQ(chart->grid().rows(), 5);  // the header and the four rows to come
 
-  // With the memory there, the same chart opens on the whole history.
-  chart->close();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  chart = qobject_cast<ToolWindow *>(windows.open("Form1zu3", platform));
-  ASSERT_TRUE(test::waitUntilOnScreen(chart));
-  EXPECT_EQ(platform.messages.size(), 1u);
-  EXPECT_EQ(chart->gridView()->model()->rowCount(), kDraws + 4);
+    // With the memory there, the same chart opens on the whole history.
+    chart->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    chart = qobject_cast<ToolWindow *>(windows.open("Form1zu3", platform));
+    ASSERT_TRUE(test::waitUntilOnScreen(chart));
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(chart->gridView()->model()->rowCount(), kDraws + 4);
+    chart->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The same under a true address-space limit (ulimit -v), in a child process
+// that sets it once the load of "Pairs" has made its grid: whatever room is
+// left then, the chart is shown or refused, and the program goes on
+// painting. Before, a chart shown with little room left froze the program
+// for good: the toolkit could start no thread to paint with and waited for it.
+TEST(ChartUnderAddressSpaceLimit, TheProgramGoesOnWhateverRoomIsLeft) {
+  TestHome home;
+  const QString path = home.writeLottery("L", millionDraws());
+  struct Case {
+    const char *room;  // megabytes, or beyond the toolkit's margin
+    QByteArray said;
+  };
+  const QByteArray refused = "refused: " + kChartRefusal.toUtf8() + "\n";
+  const Case cases[] = {
+      {"4", refused},
+      {"20", refused},
+      {"40", refused},
+      {"margin+64", "shown 1000001\n"},
+  };
+  for (const Case &c : cases) {
+    QProcess child;
+    child.start(QStringLiteral(CORVESSA_CHART_MEMORY_CHILD), {path, QString::fromLatin1(c.room)});
+    ASSERT_TRUE(child.waitForStarted()) << c.room;
+    const bool ended = child.waitForFinished(60000);
+    if (!ended) {
+      child.kill();
+      child.waitForFinished();
+    }
+    EXPECT_TRUE(ended) << c.room << " MB left: the program froze";
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << c.room;
+    EXPECT_EQ(child.exitCode(), 0) << c.room << ": " << child.readAllStandardError().toStdString();
+    EXPECT_EQ(child.readAllStandardOutput(), c.said) << c.room;
+  }
 }
 
 // Two million blank lines are two megabytes of file, and rows of the editor

@@ -1,6 +1,7 @@
 #include "charts/framework/toolsession.h"
 
 #include "charts/framework/toolframe.h"
+#include "core/largearray.h"
 
 #include <functional>
 #include <new>
@@ -56,6 +57,8 @@ void ToolSession::load(const DrawHistory &history, int gameType) {
     state_.drawCount = int(history.draws.size());
     if (tool_.load)
       tool_.load(state_, history);
+    // The room is asked for the grid as it stays.
+    state_.grid.squeeze();
     if (state_.host && !state_.host->hasRoomToShow(state_.grid))
       throw std::bad_alloc();
   });
@@ -63,11 +66,13 @@ void ToolSession::load(const DrawHistory &history, int gameType) {
     failure += QStringLiteral("\nThe history of %1 draws is not shown; the chart shows no draws.")
                    .arg(history.draws.size());
     state_.grid = designGrid(d);
+    // What the grid had taken goes back, for the windows to paint with.
+    releaseFreeMemory();
     state_.drawCount = 0;
     if (tool_.load)
       tool_.load(state_, DrawHistory{});
+    state_.grid.squeeze();
   }
-  state_.grid.squeeze();
   const QString caption = d.title.isEmpty() ? state_.caption : d.title;
   if (state_.isBusy())
     state_.endBusy(caption);

@@ -3,6 +3,7 @@
 #include "core/drawfile.h"
 #include "core/drawsave.h"
 #include "core/editorrows.h"
+#include "core/largearray.h"
 #include "core/lottery.h"
 #include "core/paths.h"
 #include "core/programstate.h"
@@ -27,6 +28,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
+#include <chrono>
 #include <new>
 
 namespace corvessa {
@@ -105,6 +108,7 @@ const std::array<QString, 4> kHeadersAfterReload = {QStringLiteral("-- Date --")
 // ---- Captions and messages ----
 
 const QString kCaption = QStringLiteral("Drawings");
+const QString kSaving = QStringLiteral("Saving,Please wait......");
 const QString kTip = QStringLiteral("Friendship Tip:");
 const QString kError = QStringLiteral("Error:");
 const QString kCrLf = QStringLiteral("\r\n");
@@ -143,6 +147,35 @@ class WaitCursor {
  private:
   bool on_ = false;
 };
+
+// While a save waits for another save's lock, the window runs its events,
+// so that it keeps painting; the user's input is dropped meanwhile (every
+// press, key and wheel turn, and the shortcut a key would trigger), so
+// nothing else is pressed.
+class InputDropped final : public QObject {
+ public:
+  InputDropped() { QCoreApplication::instance()->installEventFilter(this); }
+  ~InputDropped() override { QCoreApplication::instance()->removeEventFilter(this); }
+  InputDropped(const InputDropped &) = delete;
+  InputDropped &operator=(const InputDropped &) = delete;
+
+ protected:
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::ShortcutOverride) {
+      event->accept();  // taken by the focus widget, so no shortcut acts
+      return true;
+    }
+    return event->isInputEvent();
+  }
+};
+
+// Runs the window's events for `pause` at most, and less when they come sooner.
+void runEventsFor(std::chrono::milliseconds pause) {
+  QTimer wake;  // ends the wait for events should none come
+  wake.setSingleShot(true);
+  wake.start(pause);
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 class BusyFlag {
  public:
@@ -355,6 +388,8 @@ DrawEditor::LoadReport DrawEditor::LoadDrawingsGrid() {
     EditorRows spare;
     spare.insertBlankRow(0);
     model_->setRows(std::move(spare));
+    // What the load had taken goes back, for the windows to paint with.
+    releaseFreeMemory();
   }
   setCurrentCell(model_->rowCount() - 1, kLabelColumn);
   return report;
@@ -575,17 +610,18 @@ void DrawEditor::Command12_Click() {
 
 void DrawEditor::showError(const QString &text) { platform_.message(this, text, MessageStyle::OkInformation, kError); }
 
-std::optional<ReplaceOutcome> DrawEditor::replaceIfStillTheFileRead(const QByteArray &bytes, const QString &caption,
+std::optional<ReplaceOutcome> DrawEditor::replaceIfStillTheFileRead(const QByteArray &bytes, const QString &again,
                                                                      const QString &replacement,
                                                                      const QString &nothingDone) {
   const QString path = programState().DataFilePath;
   FileStamp expected = fileRead_;
   for (;;) {
-    setWindowTitle(caption);
+    setWindowTitle(kSaving);
     std::optional<ReplaceOutcome> outcome;
     {
       WaitCursor wait;
-      outcome = replaceFileIfUnchanged(path, bytes, expected);
+      InputDropped dropped;
+      outcome = replaceFileIfUnchanged(path, bytes, expected, {.again = again, .waitForLock = runEventsFor});
     }
     setWindowTitle(kCaption);
     if (outcome->result == ReplaceOutcome::Result::Written)
@@ -620,8 +656,7 @@ void DrawEditor::SaveDrawings() {
     showError(*refusal);
     return;
   }
-  const QString saving = QStringLiteral("Saving,Please wait......");
-  setWindowTitle(saving);
+  setWindowTitle(kSaving);
   const QString path = programState().DataFilePath;
   DrawFileBuild build;
   {
@@ -646,7 +681,8 @@ void DrawEditor::SaveDrawings() {
     return;
   }
   const std::optional<ReplaceOutcome> outcome = replaceIfStillTheFileRead(
-      build.bytes, saving, QStringLiteral("the draws shown here"), QStringLiteral("saves nothing"));
+      build.bytes, QStringLiteral("save again"), QStringLiteral("the draws shown here"),
+      QStringLiteral("saves nothing"));
   if (!outcome)
     return;
   if (outcome->result == ReplaceOutcome::Result::Failed) {
@@ -690,7 +726,8 @@ void DrawEditor::ImportDrawings() {
     return;
   }
   const std::optional<ReplaceOutcome> outcome = replaceIfStillTheFileRead(
-      source.data, kCaption, QStringLiteral("the imported file"), QStringLiteral("imports nothing"));
+      source.data, QStringLiteral("import again"), QStringLiteral("the imported file"),
+      QStringLiteral("imports nothing"));
   if (!outcome)
     return;
   if (outcome->result == ReplaceOutcome::Result::Failed) {

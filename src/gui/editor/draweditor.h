@@ -105,8 +105,11 @@ class DrawEditor final : public QDialog {
   // editor read (or last wrote); when it has changed on disk since, or that
   // cannot be told, only once the user says Yes to a question that says so
   // (Yes replaces the file with `replacement`; No `nothingDone`). Nothing
-  // when the user said No. The caption and pointer show the work meanwhile.
-  std::optional<ReplaceOutcome> replaceIfStillTheFileRead(const QByteArray &bytes, const QString &caption,
+  // when the user said No. The caption and pointer show the work meanwhile;
+  // while another save holds the lock, the window keeps painting and takes
+  // no input. A refusal at the lock file's name asks the user to remove it
+  // and do `again` ("save again").
+  std::optional<ReplaceOutcome> replaceIfStillTheFileRead(const QByteArray &bytes, const QString &again,
                                                           const QString &replacement, const QString &nothingDone);
   // Runs a row button's change; a change that finds no memory says so.
   template <typename Change>

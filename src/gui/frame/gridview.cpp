@@ -10,16 +10,21 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
+#include <QThreadPool>
+#include <QtMath>
 #include <cmath>
 #include <optional>
+#include <pthread.h>
 #include <span>
 
 namespace corvessa {
@@ -270,9 +275,44 @@ class GridHeader final : public QHeaderView {
 
 }  // namespace
 
+std::size_t toolkitMarginBytes() {
+  // Measured with "Pairs" on 1,000,000 draws (Qt 6.4, 8 cores, a 1280x1024
+  // screen), sampling the program's address space every 10 ms: from the
+  // room check to the chart shown, scrolled, made 1200x900 and closed, and
+  // the main window's page scrolled, it mapped at most 55 MB more: 8 MB
+  // for the view's table, 40 MB for five new threads of the toolkit's
+  // painting pool (8 MB of stack each; the pool runs up to one a core), and
+  // 7 MB of window buffers and heap (every thread takes its blocks from the
+  // one heap, see keepFreedHeapForNextCharts). Under `ulimit -v`, a chart
+  // shown with 13 MB left at the check had frozen the program for good in
+  // its painting. The margin: a stack for every thread the pool may run and
+  // for the thread that gives kept blocks back, two buffers of the whole
+  // desktop, and 16 MB of heap; 98 MB on that computer.
+  std::size_t stack = std::size_t(8) << 20;
+  pthread_attr_t attributes;
+  if (pthread_getattr_default_np(&attributes) == 0) {
+    std::size_t bytes = 0;
+    if (pthread_attr_getstacksize(&attributes, &bytes) == 0 && bytes > 0)
+      stack = bytes;
+    pthread_attr_destroy(&attributes);
+  }
+  const std::size_t threads = std::size_t(std::max(QThreadPool::globalInstance()->maxThreadCount(), 1)) + 1;
+  QSize desktop(1920, 1080);
+  qreal ratio = 1;
+  if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+    desktop = screen->virtualSize();
+    ratio = screen->devicePixelRatio();
+  }
+  const std::size_t desktopBytes =
+      std::size_t(qCeil(desktop.width() * ratio)) * std::size_t(qCeil(desktop.height() * ratio)) * 4;
+  constexpr std::size_t kHeap = std::size_t(16) << 20;
+  return threads * stack + 2 * desktopBytes + kHeap;
+}
+
 bool viewHasRoomFor(std::int64_t rows, std::int64_t cols) {
   return heapHasRoomFor(std::size_t(std::max<std::int64_t>(rows, 0) + std::max<std::int64_t>(cols, 0)) *
-                        kViewBytesPerSection);
+                            kViewBytesPerSection,
+                        toolkitMarginBytes());
 }
 
 Qt::Alignment cellAlignment(ColumnAlignment alignment, std::string_view text) {

@@ -143,9 +143,16 @@ void showCurrentCellAfterKey(QAbstractItemView *view, const QKeyEvent *event);
 // A table view keeps a few bytes for each row and column in its headers
 // (8 in Qt 6), in one block of the heap that grows to the next power of
 // two; the toolkit cannot say when that memory runs out, and ends the
-// program. True when a view can take this many rows and columns now.
+// program. True when a view can take this many rows and columns now, with
+// the toolkit's margin left beside them.
 inline constexpr std::size_t kViewBytesPerSection = 16;
 bool viewHasRoomFor(std::int64_t rows, std::int64_t cols);
+
+// What the toolkit still maps once a window shows a grid, for the program
+// to go on: the stacks of the threads it paints with, which it starts when
+// it first needs them and waits on for good when one cannot start, and the
+// window buffers it paints into (see gridview.cpp for the measurement).
+std::size_t toolkitMarginBytes();
 
 // A column's alignment for a cell's text: General puts numbers right and
 // other texts left.

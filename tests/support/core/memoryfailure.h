@@ -4,6 +4,8 @@
 #include "support/core/sanitizer.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -20,6 +22,23 @@ class FailingLargeBlocks {
   FailingLargeBlocks &operator=(const FailingLargeBlocks &) = delete;
 };
 
+// A figure of this process's memory, in kilobytes, as the system tells it
+// ("VmData", "VmSize"); 0 when it does not.
+inline unsigned long statusKilobytes(const char *field) {
+  unsigned long kilobytes = 0;
+  if (std::FILE *status = std::fopen("/proc/self/status", "r")) {
+    const std::size_t length = std::strlen(field);
+    char line[256];
+    while (std::fgets(line, sizeof line, status))
+      if (std::strncmp(line, field, length) == 0 && line[length] == ':') {
+        kilobytes = std::strtoul(line + length + 1, nullptr, 10);
+        break;
+      }
+    std::fclose(status);
+  }
+  return kilobytes;
+}
+
 // Any memory at all: the process gets only `moreBytes` of data memory
 // (heap, anonymous mappings, a thread's malloc arena growing into its
 // reserve) beyond what it holds now, as on a computer short of memory, so a
@@ -32,14 +51,7 @@ class ShortMemory {
   explicit ShortMemory(std::size_t moreBytes) {
     getrlimit(RLIMIT_DATA, &old_);
     malloc_trim(0);  // what the heap keeps of freed blocks is not room for new ones
-    unsigned long kilobytes = 0;
-    if (std::FILE *status = std::fopen("/proc/self/status", "r")) {
-      char line[256];
-      while (std::fgets(line, sizeof line, status))
-        if (std::sscanf(line, "VmData: %lu kB", &kilobytes) == 1)
-          break;
-      std::fclose(status);
-    }
+    const unsigned long kilobytes = statusKilobytes("VmData");
     if (kilobytes == 0)
       return;
     rlimit limit = old_;

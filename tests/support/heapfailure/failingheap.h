@@ -2,7 +2,8 @@
 // Makes the heap run out for this test program while the object lives:
 // every block of at least the given size is refused, as a full memory or an
 // address-space limit (ulimit -v) refuses it, to the toolkit's own code too,
-// which cannot say so and ends the program. Smaller blocks still come.
+// which cannot say so and ends the program, and so is every mapping of
+// fresh memory that the program makes itself. Smaller blocks still come.
 // Linked only into the program of the tests that need it, and never beside
 // the sanitizers, which keep the heap to themselves.
 #include <cstddef>
