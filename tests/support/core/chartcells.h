@@ -7,8 +7,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <initializer_list>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <utility>
