@@ -424,8 +424,11 @@ std::optional<QString> replaceChosenFileAtomically(const QString &path, const QB
   QSaveFile file(path);
   // Never fall back to writing the old file in place: that could leave it half written.
   file.setDirectWriteFallback(false);
-  // Unbuffered: a buffered write fails only in the flush inside commit(),
-  // which this Qt reports as success after renaming a short file over the old one.
+  // Unbuffered: a buffered write fails only in the flush inside commit(), and
+  // Qt 6.4.2 (Debian 12) ignores that failure: commit() renames the short file
+  // over the old one and returns true. Seen with this flag dropped, where
+  // DrawEditorTest.ExportCopiesTheFileAsLastSaved, writing under a file size
+  // limit (a full disk), finds the export done and the old file cut short.
   errno = 0;
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     return failureReason(file, errno);

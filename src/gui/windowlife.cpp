@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
-#include <QThread>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -92,8 +91,7 @@ void EndWithTheLastWindow::lookAgain() {
       this,
       [this] {
         looking_ = false;
-        // Only the running program ends, not a test that drives windows without it.
-        if (QThread::currentThread()->loopLevel() > 0 && !anyWindowOpen())
+        if (!anyWindowOpen())
           QCoreApplication::quit();
       },
       Qt::QueuedConnection);

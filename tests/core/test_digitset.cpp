@@ -41,6 +41,12 @@ const SetChart kCharts[] = {
 
 }  // namespace
 
+// A chart of the digit-set form that kCharts left out would be skipped by
+// the tests here without a word: it fails here, by name.
+TEST(DigitSetCharts, EveryChartOfTheFamilyIsInTheTestsList) {
+  EXPECT_EQ(test::untestedMembers(kCharts[0].window, test::windowsOf(kCharts)), QStringList{});
+}
+
 TEST(DigitSetCharts, HeadersAreEverySetInAscendingOrder) {
   for (const SetChart &t : kCharts) {
     SCOPED_TRACE(t.window);

@@ -158,6 +158,18 @@ TEST(GroupCharts, DesignsMatchTheirMenuItems) {
   EXPECT_EQ(test::registeredTool("frmzuxuan6").design.title, test::registeredTool("frm6lianhao").design.title);
 }
 
+// Every chart the group form makes is in kTools, so that each test here
+// walks it, but the one-group charts, whose tests are the winning-set
+// charts' (test_winningset.cpp). A chart added to the family and left out of
+// kTools fails here by name rather than being skipped by every test below.
+TEST(GroupCharts, EveryChartOfTheFamilyIsInTheTestsList) {
+  QStringList listed = test::windowsOf(kTools);
+  for (const QString &window : test::familyOf(kTools[0].window))
+    if (test::registeredTool(qPrintable(window)).design.cols == 5 + 1)
+      listed << window;
+  EXPECT_EQ(test::untestedMembers(kTools[0].window, listed), QStringList{}) << "group charts missing from kTools";
+}
+
 TEST(GroupCharts, HeaderRowWidthsAndDrawRows) {
   for (const GroupTool &t : kTools) {
     SCOPED_TRACE(t.window);

@@ -47,6 +47,12 @@ int markedValue(const ResultGrid &g, int row, const Block &block) {
 
 }  // namespace
 
+// A chart of the position-pair form that kWindows left out would be skipped
+// by the tests that walk it without a word: it fails here, by name.
+TEST(PositionPairs, EveryChartOfTheFamilyIsInTheTestsList) {
+  EXPECT_EQ(test::untestedMembers(kWindows[0], test::windowsOf(kWindows)), QStringList{});
+}
+
 TEST(SumRows, LabelDigitsAndTheSumOnItsColour) {
   const DrawHistory h = parseDrawHistory("105 1 2 3\r\n0042 9 9 9\r\n-7 0 0 0\r\n");
   ResultGrid g(5, 6);

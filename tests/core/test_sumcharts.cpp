@@ -222,6 +222,12 @@ const ClassSumChart kClassSums[] = {
 
 }  // namespace
 
+// A chart of the class-sum form that kClassSums left out would be skipped by
+// the tests that walk it without a word: it fails here, by name.
+TEST(ClassSums, EveryChartOfTheFamilyIsInTheTestsList) {
+  EXPECT_EQ(test::untestedMembers(kClassSums[0].window, test::windowsOf(kClassSums)), QStringList{});
+}
+
 TEST(ClassSums, BothSumsMarkedOnEveryDraw) {
   struct Case {
     const char *window, *draw;

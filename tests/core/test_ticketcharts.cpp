@@ -77,6 +77,12 @@ bool threeDifferent(const std::string &s) { return s[0] != s[1] && s[1] != s[2] 
 
 }  // namespace
 
+// A chart of the ticket form that kCharts left out would be skipped by every
+// test here without a word: it fails here, by name.
+TEST(TicketCharts, EveryChartOfTheFamilyIsInTheTestsList) {
+  EXPECT_EQ(test::untestedMembers(kCharts[0].window, test::windowsOf(kCharts)), QStringList{});
+}
+
 TEST(TicketCharts, DesignsMatchTheirMenuItems) {
   for (const TicketChart &t : kCharts) {
     SCOPED_TRACE(t.window);

@@ -56,4 +56,7 @@ TEST(ToolRegistry, TheProgramsHoldsEveryMenuItemsToolInMenuOrder) {
     registered << entry.design.windowName;
   EXPECT_EQ(fromMenus, expected);
   EXPECT_EQ(registered, expected);
+  // The tests that walk the menus walk that list: a tool missing from it is named.
+  for (const QString &window : registered)
+    EXPECT_TRUE(expected.contains(window)) << window.toStdString() << " is missing from the tests' menu list";
 }

@@ -52,21 +52,49 @@ std::string expected(const std::string &set, const std::vector<std::string> &mar
   return out;
 }
 
+struct CellCase {
+  const char *window;
+  std::string set;
+  std::vector<std::string> marks, footer;
+};
+const CellCase kCellCases[] = {
+    {"frmgaopin6ma36", "145789", {"*", "R", "1", "2", "3", "4", "5"}, {"2", "5", "5", "3"}},
+    {"frmgaopin6ma", "145789", {"*", "1", "2", "3", "4", "5", "6"}, {"1", "6", "6", "7"}},
+    {"frmgaopin7ma", "0124589", {"*", "1", "2", "3", "4", "5", "*"}, {"2", "5", "0", "3"}},
+    {"frmgaopin7ma36", "0124589", {"*", "1", "2", "3", "4", "R", "*"}, {"3", "4", "0", "2"}},
+};
+
+struct DesignCase {
+  const char *window, *caption, *title;
+};
+const DesignCase kDesignCases[] = {
+    {"frmgaopin6ma36", "Box winning number from this \"6 digits\"", "Box winning number from this 6 digits"},
+    {"frmgaopin6ma", "6 Way Box winning number from this \"6 digits\"", "6 Way Box winning number from this 6 digits"},
+    {"frmgaopin7ma", "6 Way Box winning number from this \"7 digits\"", "6 Way Box winning number from this 7 digits"},
+    {"frmgaopin7ma36", "Box winning number from this \"7 digits\"", "Box winning number from this 7 digits"},
+};
+
 }  // namespace
 
+// The winning-set charts are the one-group charts of the group form (its
+// other charts are tested in test_groupcharts.cpp). One added later fails
+// here by name until both tables below hold it.
+TEST(WinningSetCharts, EveryOneGroupChartIsInBothTables) {
+  QStringList oneGroup;
+  for (const QString &window : test::familyOf(kCellCases[0].window))
+    if (test::registeredTool(qPrintable(window)).design.cols == 5 + 1)
+      oneGroup << window;
+  const QStringList cells = test::windowsOf(kCellCases), designs = test::windowsOf(kDesignCases);
+  for (const QString &window : oneGroup) {
+    EXPECT_TRUE(cells.contains(window)) << window.toStdString() << " is missing from kCellCases";
+    EXPECT_TRUE(designs.contains(window)) << window.toStdString() << " is missing from kDesignCases";
+  }
+  for (const QString &window : cells + designs)
+    EXPECT_TRUE(oneGroup.contains(window)) << window.toStdString() << " is no one-group chart of the group form";
+}
+
 TEST(WinningSetCharts, EveryCaseCellByCell) {
-  struct Case {
-    const char *window;
-    std::string set;
-    std::vector<std::string> marks, footer;
-  };
-  const Case cases[] = {
-      {"frmgaopin6ma36", "145789", {"*", "R", "1", "2", "3", "4", "5"}, {"2", "5", "5", "3"}},
-      {"frmgaopin6ma", "145789", {"*", "1", "2", "3", "4", "5", "6"}, {"1", "6", "6", "7"}},
-      {"frmgaopin7ma", "0124589", {"*", "1", "2", "3", "4", "5", "*"}, {"2", "5", "0", "3"}},
-      {"frmgaopin7ma36", "0124589", {"*", "1", "2", "3", "4", "R", "*"}, {"3", "4", "0", "2"}},
-  };
-  for (const Case &c : cases)
+  for (const CellCase &c : kCellCases)
     EXPECT_EQ(dump(c.window, kFixture), expected(c.set, c.marks, c.footer)) << c.window;
 }
 
@@ -84,16 +112,7 @@ TEST(WinningSetCharts, WithoutDrawsAndWithoutHits) {
 }
 
 TEST(WinningSetCharts, DesignsAndGridShape) {
-  struct Case {
-    const char *window, *caption, *title;
-  };
-  const Case cases[] = {
-      {"frmgaopin6ma36", "Box winning number from this \"6 digits\"", "Box winning number from this 6 digits"},
-      {"frmgaopin6ma", "6 Way Box winning number from this \"6 digits\"", "6 Way Box winning number from this 6 digits"},
-      {"frmgaopin7ma", "6 Way Box winning number from this \"7 digits\"", "6 Way Box winning number from this 7 digits"},
-      {"frmgaopin7ma36", "Box winning number from this \"7 digits\"", "Box winning number from this 7 digits"},
-  };
-  for (const Case &c : cases) {
+  for (const DesignCase &c : kDesignCases) {
     const ToolDesign &d = test::registeredTool(c.window).design;
     EXPECT_EQ(d.caption, c.caption);
     EXPECT_EQ(d.title, c.title);

@@ -856,16 +856,23 @@ TEST_F(DrawEditorTest, ExportCopiesTheFileAsLastSaved) {
   click(editor->Command16);  // cancelled
   EXPECT_TRUE(platform.messages.empty());
 
-  for (const QString &bad : {home.path() + "/no-such-folder/NY", target}) {
+  // A folder that is not there; a full disk that takes nothing, or the first
+  // bytes only.
+  const struct {
+    QString path;
+    rlim_t room;
+  } failures[] = {{home.path() + "/no-such-folder/NY", 0}, {target, 0}, {target, 5}};
+  for (const auto &bad : failures) {
+    SCOPED_TRACE(bad.room);
     platform.messages.clear();
-    platform.saveFiles = {bad};
+    platform.saveFiles = {bad.path};
     {
-      FailingWrites failing;
+      FailingWrites failing(bad.room);
       click(editor->Command16);
     }
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.lastMessage().title, "Error:");
-    EXPECT_TRUE(platform.lastMessage().text.contains(bad)) << platform.lastMessage().text.toStdString();
+    EXPECT_TRUE(platform.lastMessage().text.contains(bad.path)) << platform.lastMessage().text.toStdString();
   }
   EXPECT_EQ(home.readFile(target), saved);  // the earlier export was not spoilt
 }

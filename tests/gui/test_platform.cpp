@@ -1,6 +1,7 @@
 // The Qt side of the platform layer, driven through the real dialogs.
 #include "gui/platform/platform.h"
 #include "support/core/qtprint.h"
+#include "support/gui/windows.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -13,7 +14,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -21,19 +21,21 @@ using namespace corvessa;
 
 namespace {
 
-// Runs `inspect` on the modal dialog once it is up, then lets `finish` close it.
-void whenModal(std::function<void(QWidget *)> inspect) {
-  QTimer::singleShot(0, [inspect] {
-    QWidget *modal = QApplication::activeModalWidget();
-    ASSERT_NE(modal, nullptr);
-    inspect(modal);
-  });
-}
+// Runs `inspect` on the modal dialog once it is up; `inspect` closes it. The
+// looks for it go with the object, at the end of its test.
+class WhenModal {
+ public:
+  void operator()(std::function<void(QWidget *)> inspect) { test::whenModalUp<QWidget>(&owner_, std::move(inspect)); }
+
+ private:
+  QObject owner_;
+};
 
 }  // namespace
 
 TEST(QtPlatform, MessageBoxStylesTitlesAndAnswers) {
   QtPlatform platform;
+  WhenModal whenModal;
   struct Case {
     MessageStyle style;
     QMessageBox::Icon icon;
@@ -80,6 +82,7 @@ TEST(QtPlatform, MessageBoxStylesTitlesAndAnswers) {
 // too.
 TEST(QtPlatform, AMessageBoxIsAsWideAsItsTitle) {
   QtPlatform platform;
+  WhenModal whenModal;
   QFont titleFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   titleFont.setBold(true);
   const struct {
@@ -101,6 +104,7 @@ TEST(QtPlatform, AMessageBoxIsAsWideAsItsTitle) {
 // is No, or nothing chosen.
 TEST(QtPlatform, ADialogGoesWithItsWindow) {
   QtPlatform platform;
+  WhenModal whenModal;
   const auto destroyOwner = [](QWidget *modal) { delete modal->parentWidget(); };
   auto *window = new QWidget;
   window->show();
@@ -115,6 +119,7 @@ TEST(QtPlatform, ADialogGoesWithItsWindow) {
 
 TEST(QtPlatform, InputBoxGivesTheTextOrEmptyOnCancel) {
   QtPlatform platform;
+  WhenModal whenModal;
   whenModal([](QWidget *modal) {
     auto *dialog = qobject_cast<QInputDialog *>(modal);
     ASSERT_NE(dialog, nullptr);
@@ -133,6 +138,7 @@ TEST(QtPlatform, InputBoxGivesTheTextOrEmptyOnCancel) {
 
 TEST(QtPlatform, FileDialogsUseTitleFilterAndFolder) {
   QtPlatform platform;
+  WhenModal whenModal;
   QTemporaryDir dir;
   FileDialogRequest request{"Select Lottery", "", "Lottery file|*.txt", dir.path(), true};
   whenModal([&](QWidget *modal) {

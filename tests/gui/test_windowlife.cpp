@@ -29,23 +29,13 @@
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 using namespace corvessa;
 using corvessa::test::TestHome;
 
 namespace {
-
-// Runs `answer` on the modal dialog of type T once it is up.
-template <typename T>
-void whenUp(std::function<void(T *)> answer) {
-  QTimer::singleShot(10, [answer] {
-    if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget()))
-      answer(dialog);
-    else
-      whenUp<T>(answer);
-  });
-}
 
 // The program's platform with its real dialogs, each answered as a user
 // answers it: a question by Yes, an input box and a file dialog by what the
@@ -94,7 +84,14 @@ class AnsweringPlatform final : public Platform {
   void setClipboardText(const QString &text) override { real_.setClipboardText(text); }
   QString clipboardText() override { return real_.clipboardText(); }
 
+  // The program has ended: an answer still waiting for its dialog is not given.
+  void forgetUnanswered() { answers_ = std::make_unique<QObject>(); }
+
  private:
+  template <typename T>
+  void whenUp(std::function<void(T *)> answer) {
+    test::whenModalUp<T>(answers_.get(), std::move(answer));
+  }
   static QString take(std::deque<QString> &queue) {
     const QString next = queue.empty() ? QString() : queue.front();
     if (!queue.empty())
@@ -110,6 +107,7 @@ class AnsweringPlatform final : public Platform {
     });
   }
   QtPlatform real_;
+  std::unique_ptr<QObject> answers_ = std::make_unique<QObject>();  // owns the answers waiting for their dialogs
 };
 
 // A user's steps, one after another: each once the one before has done all
@@ -123,12 +121,12 @@ class Steps {
     steps_.push_back({std::move(ready), std::move(step), opensModalWindow});
   }
   bool done() const { return steps_.empty(); }
-  void start() { next(generation_); }
+  void start() { next(); }
   // Whatever steps are left are not taken.
   void stop() {
-    ++generation_;
     steps_.clear();
     running_ = 0;
+    ticks_ = std::make_unique<QObject>();
   }
 
  private:
@@ -137,10 +135,8 @@ class Steps {
     std::function<void()> run;
     bool opensModalWindow;
   };
-  void next(int generation) {
-    if (generation != generation_)
-      return;
-    QTimer::singleShot(20, [this, generation] { next(generation); });
+  void next() {
+    QTimer::singleShot(20, ticks_.get(), [this] { next(); });
     if (steps_.empty() || running_ > 0 || !steps_.front().ready())
       return;
     const Step step = steps_.front();
@@ -151,7 +147,8 @@ class Steps {
   }
   std::deque<Step> steps_;
   int running_ = 0;
-  int generation_ = 0;
+  // Owns the next look at the steps: stop() and the end of the test take it away.
+  std::unique_ptr<QObject> ticks_ = std::make_unique<QObject>();
 };
 
 template <typename T>
@@ -182,7 +179,7 @@ class ProgramEnd : public ::testing::Test {
     bool stillRunning = false;
     QTimer watchdog;  // far longer than any step takes
     watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    QObject::connect(&watchdog, &QTimer::timeout, &watchdog, [&] {
       stillRunning = true;
       for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible())
@@ -194,6 +191,7 @@ class ProgramEnd : public ::testing::Test {
     QApplication::exec();
     const bool done = steps.done();
     steps.stop();
+    platform.forgetUnanswered();
     EXPECT_TRUE(done) << "the program ended before the user was done";
     return !stillRunning && done;
   }
@@ -236,6 +234,11 @@ class ProgramEnd : public ::testing::Test {
   // A step in the draw editor, with no message over it.
   void inEditor(std::function<void(DrawEditor *)> step) {
     steps.once([] { return modal<DrawEditor>() != nullptr; }, [step] { step(modal<DrawEditor>()); });
+  }
+  // Waits, as a user does, for a window that says something once it is on
+  // the screen: until `count` messages have come and been answered.
+  void afterMessages(std::size_t count) {
+    steps.once([this, count] { return platform.shown.size() >= count; }, [] {});
   }
 
   TestHome home;
@@ -380,9 +383,12 @@ TEST_F(ProgramEnd, AWindowsMessageShowsOverItOnceItIsOnTheScreen) {
   home.writeLottery("Pick3", "1 1 2 3\r\n\r\n3 4 5 6\r\n");
   startFrom("Pick3");
   home.writeFile("Varnel3/shujuwenjian.ini", "\"../x.txt\"\r\n");
+  afterMessages(1);
   openEditor();
+  afterMessages(2);
   inEditor([](DrawEditor *e) { QTest::mouseClick(e->Command10, Qt::LeftButton); });
   choose(&MainWindow::Command3, "cai3dliangma");
+  afterMessages(4);
   closeWhenFree("frm3dliangma");
   click([] { return MainWindow::instance()->Command15; });
   EXPECT_TRUE(endsAfterSteps());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace corvessa::test {
 
@@ -70,6 +71,26 @@ QString menuCaption(const char *window) {
       if (!item.isSeparator() && item.windowName() == QLatin1String(window))
         return QString::fromUtf8(item.caption);
   return QStringLiteral("<no menu item>");
+}
+
+QStringList familyOf(const char *member) {
+  const std::type_info &load = registeredTool(member).load.target_type();
+  // A plain function as the load would make every tool with one a member.
+  if (load == typeid(void (*)(ToolWindowState &, const DrawHistory &)))
+    throw std::invalid_argument(std::string(member) + "'s load is a plain function, which no family form gives");
+  QStringList members;
+  for (const ToolEntry &entry : toolRegistry().entries())
+    if (entry.load.target_type() == load)
+      members << entry.design.windowName;
+  return members;
+}
+
+QStringList untestedMembers(const char *member, const QStringList &tested) {
+  QStringList untested;
+  for (const QString &window : familyOf(member))
+    if (!tested.contains(window))
+      untested << window;
+  return untested;
 }
 
 ResultGrid chart(const char *window, const QByteArray &file, int gameType) {

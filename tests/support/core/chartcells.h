@@ -7,8 +7,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -47,6 +49,31 @@ const ToolEntry &registeredTool(const char *window);
 // The caption of the menu item that opens the window, "<no menu item>" when
 // no menu item does.
 QString menuCaption(const char *window);
+
+// The windows of every registered tool that the family form which made
+// `member` made too, in registry order, `member` among them. A form gives
+// all its members the same load, with the description as its data, so they
+// share its type, which a tool of its own or another form's member never
+// has. A test that walks its own list of a family's members checks it
+// against this, so a member added later is named rather than skipped.
+QStringList familyOf(const char *member);
+
+// The members of `member`'s family that `tested` does not name, in registry
+// order: those a test that walks `tested` leaves out.
+QStringList untestedMembers(const char *member, const QStringList &tested);
+
+// The windows of a test's list: its window names, or its cases' `window`.
+template <class Case, std::size_t N>
+QStringList windowsOf(const Case (&cases)[N]) {
+  QStringList windows;
+  for (const Case &c : cases) {
+    if constexpr (std::is_convertible_v<Case, const char *>)
+      windows << QString::fromLatin1(c);
+    else
+      windows << QString::fromLatin1(c.window);
+  }
+  return windows;
+}
 
 // The tool's chart on a draw file, loaded with this game type.
 ResultGrid chart(const char *window, const QByteArray &file, int gameType = 0);

@@ -50,6 +50,13 @@ class ShortMemory {
   static bool available() { return !kUnderAddressSanitizer; }
   explicit ShortMemory(std::size_t moreBytes) {
     getrlimit(RLIMIT_DATA, &old_);
+#ifdef __GLIBC__
+    // From now on in this process a large block is mapped afresh, as in a
+    // fresh process: glibc's own threshold rises with every large block
+    // freed, until such blocks come from the top of a heap that the tests
+    // before left grown, and the room would vary with what ran before.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
     malloc_trim(0);  // what the heap keeps of freed blocks is not room for new ones
     const unsigned long kilobytes = statusKilobytes("VmData");
     if (kilobytes == 0)

@@ -68,7 +68,7 @@ void firstStart() {
     problem(QStringLiteral("no welcome window with \"Start\""));
   } else {
     auto *watch = new QTimer(qApp);
-    QObject::connect(watch, &QTimer::timeout, closeMessageBoxes);
+    QObject::connect(watch, &QTimer::timeout, watch, closeMessageBoxes);
     watch->start(20);
     start->click();
     closeMessageBoxes();
@@ -81,8 +81,8 @@ void firstStart() {
 }
 
 // Runs when the program makes its application object, so the first turn of
-// its event loop finds the welcome window shown.
-void armFirstStart() { QTimer::singleShot(0, firstStart); }
+// its event loop finds the welcome window shown; the application owns it.
+void armFirstStart() { QTimer::singleShot(0, qApp, firstStart); }
 
 }  // namespace
 

@@ -1,6 +1,11 @@
 #pragma once
-// Window test helpers: ending a test with no window left, and the mouse on a
-// tool window's grid as a user moves it.
+// Window test helpers: answering a modal dialog, ending a test with no window
+// left, and the mouse on a tool window's grid as a user moves it.
+#include <QApplication>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
 class QColor;
 class QWidget;
 class QScrollBar;
@@ -11,6 +16,20 @@ class ToolWindow;
 }
 
 namespace corvessa::test {
+
+// Runs `answer` on the modal dialog of type T once it is up: looks for it
+// every 10 ms from the event loop running then (the dialog's own, once it
+// shows), for as long as `owner` lives. Every look belongs to `owner`, so
+// none outlives the test that owns it to answer another test's dialog.
+template <typename T>
+void whenModalUp(const QObject *owner, std::function<void(T *)> answer) {
+  QTimer::singleShot(10, owner, [owner, answer = std::move(answer)] {
+    if (auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget()))
+      answer(dialog);
+    else
+      whenModalUp<T>(owner, answer);
+  });
+}
 
 // Waits until the window is on the screen and has said what it says then
 // (what its load found); false when it never showed.
