@@ -111,6 +111,17 @@ void fillRows(ResultGrid &grid, const DrawHistory &history, int digitCol, LabelF
 
 }  // namespace
 
+ColumnsByNumber::ColumnsByNumber(const DrawHistory &history, const Finder &find) : history_(history) {
+  std::array<bool, 1000> found{};
+  for (const DrawRecord &draw : history.draws) {
+    const int number = drawNumber(draw);
+    if (!found[std::size_t(number)]) {
+      found[std::size_t(number)] = true;
+      find(digitsOf(draw), columns_[std::size_t(number)]);
+    }
+  }
+}
+
 void resetGridRows(ResultGrid &grid, int drawCount, int k) {
   grid.setRows(drawCount + 2);
   blankSpareRow(grid, drawCount, k);

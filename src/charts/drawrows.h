@@ -1,17 +1,51 @@
 #pragma once
 // Reading the draw history into a tool's grid: one row per draw under the
 // header row, the blank spare row under the last draw.
+#include "charts/digitclasses.h"
 #include "core/drawfile.h"
 #include "core/resultgrid.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace corvessa::charts {
 
 using Digits = std::array<int, 3>;
+
+// A draw as the charts take it from the history they read: its H, T and U,
+// its number 0 to 999, and the set of its digits.
+inline Digits digitsOf(const DrawRecord &draw) { return {draw.h, draw.t, draw.u}; }
+inline int drawNumber(const DrawRecord &draw) { return draw.h * 100 + draw.t * 10 + draw.u; }
+inline DigitSet digitSetOf(const Digits &digits) { return 1u << digits[0] | 1u << digits[1] | 1u << digits[2]; }
+// The sum H + T + U and the width, the largest digit less the smallest.
+inline int digitSum(const Digits &digits) { return digits[0] + digits[1] + digits[2]; }
+inline int digitWidth(const Digits &digits) {
+  const auto [low, high] = std::minmax({digits[0], digits[1], digits[2]});
+  return high - low;
+}
+
+// The columns each draw row hits, where a draw's columns depend on its
+// number alone: found once for each number the history holds (1000 at most),
+// in the order `find` gives them. `find` appends the columns of one number.
+class ColumnsByNumber {
+ public:
+  using Finder = std::function<void(const Digits &digits, std::vector<int> &columns)>;
+  ColumnsByNumber(const DrawHistory &history, const Finder &find);
+  // The columns of the draw in row `row`, 1..N.
+  std::span<const int> operator()(int row) const {
+    return columns_[std::size_t(drawNumber(history_.draws[std::size_t(row - 1)]))];
+  }
+
+ private:
+  const DrawHistory &history_;
+  std::array<std::vector<int>, 1000> columns_;
+};
 
 // The forms of a draw row's label in column 0, for the label 105 and the
 // digits 1 2 3. A negative label takes "-" in the sign place.

@@ -1,7 +1,5 @@
 // The routines the recommended-digit charts share: digits from a value's
-// text, the marks of recommended digits that a draw holds, and miss counts
-// in grey.
-#include "charts/missstats.h"
+// text and the marks of recommended digits that a draw holds.
 #include "charts/recommendeddigits.h"
 #include "support/core/qtprint.h"
 
@@ -119,38 +117,3 @@ TEST(MarkRecommendedDigitHits, ColoursEachDrawnDigitOnceFromTheFirstRowOn) {
   EXPECT_EQ(std::make_pair(grid.currentRow(), grid.currentCol()), std::make_pair(int(rows.size()), 7));
 }
 
-TEST(FillMissCountsShaded, CountsInGreyBetweenAnyMarks) {
-  // Column 5 has no hit, column 6 a hit in the last draw, column 7 two hits
-  // in a row on red.
-  const int n = 5;
-  ResultGrid grid(n + 2, 8);
-  grid.setText(5, 6, "*");
-  grid.setText(2, 7, "-Y-");
-  grid.setText(3, 7, "x");
-  grid.setBackColor(3, 7, rgb(255, 0, 0));
-  fillMissCountsShaded(grid, n, 5, 7);
-  const QStringList columns[] = {{"1", "2", "3", "4", "5"}, {"1", "2", "3", "4", "*"}, {"1", "-Y-", "x", "1", "2"}};
-  for (int c = 5; c <= 7; ++c) {
-    QStringList cells;
-    for (int r = 1; r <= n; ++r)
-      cells << grid.text(r, c);
-    EXPECT_EQ(cells, columns[c - 5]) << "column " << c;
-    for (int r = 1; r <= n; ++r) {
-      const bool count = grid.text(r, c) == QString::number(grid.text(r, c).toInt());
-      EXPECT_EQ(grid.foreColor(r, c), count ? kShadedMissCount : 0u) << r << ", " << c;
-    }
-    EXPECT_TRUE(grid.isEmpty(n + 1, c));  // the spare row stays empty
-  }
-  EXPECT_EQ(kShadedMissCount, rgb(188, 194, 182));
-  EXPECT_EQ(grid.backColor(3, 7), rgb(255, 0, 0));
-  // Column by column, the last count written is at the foot of column 7.
-  EXPECT_EQ(std::make_pair(grid.currentRow(), grid.currentCol()), std::make_pair(5, 7));
-
-  // Where the last column is full, the count before it.
-  ResultGrid full(4, 7);
-  for (int r = 1; r <= 2; ++r)
-    full.setText(r, 6, "*");
-  full.setText(2, 5, "*");
-  fillMissCountsShaded(full, 2, 5, 6);
-  EXPECT_EQ(std::make_pair(full.currentRow(), full.currentCol()), std::make_pair(1, 5));
-}

@@ -43,20 +43,20 @@ constexpr ColumnWidths kWidths[] = {
 };
 
 void writeTypeHeaders(ResultGrid &grid);
-void markPairDigitTypes(ResultGrid &grid, int row, int pair);
+void markPairDigitTypes(const PairDraw &draw, const MarkType &markType);
 
 void writeTypeHeaders(ResultGrid &grid) {
   for (const auto &type : kTypeHeaders)
     grid.setText(0, type.col, type.header);
 }
 
-// `pair` is 11 times the pair digit; each group gets one cell.
-void markPairDigitTypes(ResultGrid &grid, int row, int pair) {
-  const int digit = pair / 11;
-  markTypeCell(grid, row, isBigDigit(digit) ? kBigCol : kSmallCol, kRed);
-  markTypeCell(grid, row, kRouteCol + digitRoute(digit), kPairTypeLilac);
-  markTypeCell(grid, row, isOddDigit(digit) ? kOddCol : kEvenCol, kRed);
-  markTypeCell(grid, row, isPrimeDigit(digit) ? kPrimeCol : kCompositeCol, kPairTypeLilac);
+// Each group gets one cell.
+void markPairDigitTypes(const PairDraw &draw, const MarkType &markType) {
+  const int digit = draw.pairDigit;
+  markType(isBigDigit(digit) ? kBigCol : kSmallCol, kRed);
+  markType(kRouteCol + digitRoute(digit), kPairTypeLilac);
+  markType(isOddDigit(digit) ? kOddCol : kEvenCol, kRed);
+  markType(isPrimeDigit(digit) ? kPrimeCol : kCompositeCol, kPairTypeLilac);
 }
 
 }  // namespace
