@@ -82,8 +82,8 @@ void loadOneDigitRows(ToolWindowState &state, const DrawHistory &history) {
 ToolEntry oneDigitTool(const char *windowName, const char *caption, OneDigitStep recommend, OneDigitStep mark) {
   return {oneDigitDesign(windowName, caption), [recommend, mark](ToolWindowState &state, const DrawHistory &history) {
             loadOneDigitRows(state, history);
-            recommend(state.grid, state.drawCount);
-            mark(state.grid, state.drawCount);
+            recommend(state.grid, history);
+            mark(state.grid, history);
           }};
 }
 

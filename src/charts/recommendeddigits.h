@@ -53,9 +53,9 @@ void writeOneDigitHeaders(ResultGrid &grid);
 // under them, that row's first digit cell current and the grid scrolled to it.
 void loadOneDigitRows(ToolWindowState &state, const DrawHistory &history);
 // A one-digit tool: its window, and a load that starts as above and then
-// runs the tool's own two routines on draw rows 1..N: the one that writes the
+// runs the tool's own two routines on the history: the one that writes the
 // recommended digits, then the one that marks them.
-using OneDigitStep = void (*)(ResultGrid &grid, int drawCount);
+using OneDigitStep = void (*)(ResultGrid &grid, const DrawHistory &history);
 ToolEntry oneDigitTool(const char *windowName, const char *caption, OneDigitStep recommend, OneDigitStep mark);
 
 }  // namespace corvessa::charts

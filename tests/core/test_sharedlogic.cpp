@@ -1,6 +1,5 @@
 // The pieces of chart logic that several tools share: the sum and width
-// columns, a value again in its own column, and the one rule for a cell read
-// back as a digit.
+// columns, and a value again in its own column.
 #include "charts/columnbands.h"
 #include "charts/drawrows.h"
 #include "charts/sumrows.h"
@@ -51,29 +50,6 @@ TEST(SumWidthColumns, WritesEachColumnWhereAndHowAToolAsks) {
     EXPECT_EQ(cells(g, 3), QStringList(6, ""));
     EXPECT_EQ(g.currentRow(), 3);
     EXPECT_EQ(g.currentCol(), 2);
-  }
-}
-
-TEST(ReadDigitsBack, ACellThatIsNotOneDigitIsPassedOver) {
-  struct Case {
-    const char *texts[3];
-    int digit;  // of the first cell
-    bool whole;
-  };
-  const Case cases[] = {
-      {{"0", "9", "5"}, 0, true},  {{"", "1", "2"}, -1, false}, {{"7", "12", "2"}, 7, false},
-      {{" 3", "1", "2"}, -1, false}, {{"a", "1", "2"}, -1, false}, {{"-1", "1", "2"}, -1, false},
-  };
-  for (const Case &c : cases) {
-    ResultGrid g(2, 5);
-    for (int k = 0; k < 3; ++k)
-      g.setText(1, 2 + k, c.texts[k]);
-    EXPECT_EQ(cellDigit(g, 1, 2), c.digit) << c.texts[0];
-    const std::optional<Digits> d = readDrawDigits(g, 1, 2);
-    ASSERT_EQ(d.has_value(), c.whole) << c.texts[0] << " " << c.texts[1];
-    if (d) {
-      EXPECT_EQ(*d, (Digits{0, 9, 5}));
-    }
   }
 }
 

@@ -33,7 +33,7 @@ ToolDesign design() {
 }
 
 void fillDrawRowsSorted(ResultGrid &grid, const DrawHistory &history);
-void markSmallMiddleLarge(ResultGrid &grid, int drawCount);
+void markSmallMiddleLarge(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
@@ -44,7 +44,7 @@ void load(ToolWindowState &state, const DrawHistory &history) {
     for (int d = 0; d < 10; ++d)
       grid.setNumber(0, block.firstCol + d, d);
   grid.setCurrentCell(n + 1, 1);
-  markSmallMiddleLarge(grid, n);
+  markSmallMiddleLarge(grid, history);
   grid.setTopRow(grid.rows() - 1);
 }
 
@@ -64,17 +64,20 @@ void fillDrawRowsSorted(ResultGrid &grid, const DrawHistory &history) {
 
 // Each mark becomes the current cell, so the Large cell of the last draw ends
 // current.
-void markSmallMiddleLarge(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r)
+void markSmallMiddleLarge(ResultGrid &grid, const DrawHistory &history) {
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
+    Digits sorted = digitsOf(draw);
+    sortDigitsAscending(sorted);
     for (const Block &block : kBlocks) {
-      const int d = cellDigit(grid, r, block.digitCol);
-      if (d < 0)
-        continue;
+      const int d = sorted[std::size_t(block.digitCol - 1)];
       const int c = block.firstCol + d;
       grid.setCurrentCell(r, c);
       grid.setNumber(r, c, d);
       grid.setBackColor(r, c, block.back);
     }
+  }
 }
 
 }  // namespace

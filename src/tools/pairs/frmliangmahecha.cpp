@@ -17,7 +17,7 @@ using namespace charts;
 
 constexpr int kSumCol = 1, kFirstSumValueCol = 2, kLastSumValueCol = 20;
 constexpr int kDiffCol = 22, kFirstDiffValueCol = 23, kLastDiffValueCol = 32;
-constexpr int kDigitOffset = 32;  // H, T, U in the hidden columns 33..35, in each of the draw's rows
+constexpr int kDigitOffset = 32;  // H, T, U in the nearly hidden columns 33..35, in each of the draw's rows
 constexpr Rgb kMarkBack = rgb(200, 164, 170);
 
 // The positions of each of a draw's three rows, in row order.
@@ -43,7 +43,7 @@ ToolDesign design() {
 }
 
 void writeHeaders(ResultGrid &grid);
-void writePairSumsAndDifferences(ResultGrid &grid, int drawCount);
+void writePairSumsAndDifferences(ResultGrid &grid, const DrawHistory &history);
 void markPairSumDiff(ResultGrid &grid, int drawCount);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
@@ -52,7 +52,7 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   writeHeaders(grid);
   grid.setRows(3 * n + 2);
   fillDrawRowsOffset(grid, history, kDigitOffset, LabelForm::Tagged);
-  writePairSumsAndDifferences(grid, n);
+  writePairSumsAndDifferences(grid, history);
   markPairSumDiff(grid, n);
   grid.setTopRow(grid.rows() - 1);
 }
@@ -66,19 +66,21 @@ void writeHeaders(ResultGrid &grid) {
     grid.setNumber(0, c, c - kFirstDiffValueCol);
 }
 
-// The sum into column 1 and |X - Y| into column 22, from the digits of the
-// hidden columns of each row.
-void writePairSumsAndDifferences(ResultGrid &grid, int drawCount) {
+// The sum into column 1 and |X - Y| into column 22, in each of a draw's rows
+// for its pair of positions.
+void writePairSumsAndDifferences(ResultGrid &grid, const DrawHistory &history) {
   ResultGrid::TextId numbers[19];
   for (int v = 0; v <= 18; ++v)
     numbers[v] = grid.internNumber(v);
-  for (int r = 1; r <= 3 * drawCount; ++r) {
-    const PositionPair &p = kRowPairs[(r - 1) % 3];
-    const int x = cellDigit(grid, r, kDigitOffset + 1 + p.x), y = cellDigit(grid, r, kDigitOffset + 1 + p.y);
-    if (x < 0 || y < 0)
-      continue;  // the reader leaves out draws with other digits
-    grid.setTextId(r, kSumCol, numbers[x + y]);
-    grid.setTextId(r, kDiffCol, numbers[std::abs(x - y)]);
+  int r = 1;
+  for (const DrawRecord &draw : history.draws) {
+    const Digits digits = digitsOf(draw);
+    for (const PositionPair &p : kRowPairs) {
+      const int x = digits[std::size_t(p.x)], y = digits[std::size_t(p.y)];
+      grid.setTextId(r, kSumCol, numbers[x + y]);
+      grid.setTextId(r, kDiffCol, numbers[std::abs(x - y)]);
+      ++r;
+    }
   }
 }
 

@@ -32,31 +32,33 @@ ToolDesign design() {
                          .helpPlace = kRegionHelpPlace});
 }
 
-void markRegionCounts(ResultGrid &grid, int drawCount);
+void markRegionCounts(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
-  const int n = state.drawCount;
-  fillRegionDrawRows(grid, history, n, kRegionDigits);
+  fillRegionDrawRows(grid, history, kRegionDigits);
   writeRegionHeaders(grid, kRegions, kFirstPatternCol, kPatterns);
-  showSpareRow(grid, n);
-  markRegionDigits(grid, n, kRegions);
-  markRegionCounts(grid, n);
+  showSpareRow(grid, state.drawCount);
+  markRegionDigits(grid, history, kRegionDigits, kRegions);
+  markRegionCounts(grid, history);
 }
 
-// A repeated digit counts once for each time it was drawn.
-void markRegionCounts(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r) {
+// How many of the draw's digits fall into each region, as a pattern; a
+// repeated digit counts once for each time it was drawn.
+void markRegionCounts(ResultGrid &grid, const DrawHistory &history) {
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
     std::string pattern;
     for (const RegionColumns &region : kRegions) {
       int inRegion = 0;
-      for (int c = region.first; c <= region.last; ++c)
-        for (int k = 1; k <= 3; ++k)
-          if (grid.textId(r, k) == grid.textId(r, c))
-            ++inRegion;
+      for (const RegionDigit &cell : kRegionDigits)
+        if (cell.col >= region.first && cell.col <= region.last)
+          for (const int d : digitsOf(draw))
+            inRegion += d == cell.digit[0] - '0';
       pattern += std::to_string(inRegion);
     }
-    markMatchingHeaders(grid, r, kFirstPatternCol, kLastPatternCol, grid.intern(pattern), kRegionPatternBack);
+    markPattern(grid, r, kFirstPatternCol, kPatterns, pattern, kRegionPatternBack);
   }
 }
 
