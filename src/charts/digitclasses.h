@@ -26,8 +26,7 @@ inline constexpr DigitClass kEvenOdd{isEvenDigit, 'E', 'O'};
 inline constexpr DigitClass kBigSmall{isBigDigit, 'B', 'S'};
 inline constexpr DigitClass kPrimeComposite{isPrimeDigit, 'P', 'C'};
 
-// Texts of digits as the tables of groups, tickets and pairs write them, and
-// as the markings read them back from the headers.
+// Texts of digits as the tables of groups, tickets and pairs write them.
 constexpr bool isDigitChar(char ch) { return ch >= '0' && ch <= '9'; }
 // Digits, each named once, in any order: a digit group ("036925").
 constexpr bool areDifferentDigits(std::string_view text) {

@@ -13,9 +13,6 @@
 
 namespace corvessa::charts {
 
-// The number a text starts with, leading blanks skipped; 0 when it starts with none.
-long long leadingNumber(std::string_view text);
-
 // The pale grey of shaded miss counts, among which the marks stand out.
 inline constexpr Rgb kShadedMissCount = rgb(188, 194, 182);
 

@@ -27,13 +27,14 @@ std::string firstDistinctDigits(double value, int n) {
   return digits.substr(0, std::size_t(std::max(n, 0)));
 }
 
-void markRecommendedDigitHits(ResultGrid &grid, int drawCount, int firstRow, RecommendedDigitGroup group, Rgb hit) {
+void markRecommendedDigitHits(ResultGrid &grid, const DrawHistory &history, int firstRow,
+                              RecommendedDigitGroup group, Rgb hit, const RecommendedOf &recommended) {
   const ResultGrid::TextId mark = grid.intern(kRecommendHitMark);
-  for (int r = std::max(firstRow, 1); r <= drawCount; ++r) {
-    const std::span<const ResultGrid::TextId> row = std::as_const(grid).rowTextIds(r);
-    for (int i = 1; i <= 3; ++i)
+  for (int r = std::max(firstRow, 2); r <= int(history.draws.size()); ++r) {
+    const Digits digits = recommended(r);
+    for (const int d : digitsOf(history.draws[std::size_t(r - 1)]))
       for (int c = group.firstCol; c <= group.lastCol; ++c)
-        if (row[std::size_t(c)] != 0 && row[std::size_t(c)] == row[std::size_t(i)]) {
+        if (digits[std::size_t(c - group.firstCol)] == d) {
           grid.setCurrentCell(r, c);
           grid.setBackColor(r, c, hit);
           grid.setTextId(r, group.markCol, mark);
@@ -41,12 +42,14 @@ void markRecommendedDigitHits(ResultGrid &grid, int drawCount, int firstRow, Rec
   }
 }
 
-void markDoubleHits(ResultGrid &grid, int drawCount, int firstRow, RecommendedDigitGroup group, Rgb hit,
-                    Rgb doubleHit) {
-  for (int r = std::max(firstRow, 1); r <= drawCount; ++r) {
+void markDoubleHits(ResultGrid &grid, const DrawHistory &history, int firstRow, RecommendedDigitGroup group,
+                    Rgb doubleHit, const RecommendedOf &recommended) {
+  for (int r = std::max(firstRow, 2); r <= int(history.draws.size()); ++r) {
+    const DigitSet drawn = digitSetOf(digitsOf(history.draws[std::size_t(r - 1)]));
+    const Digits digits = recommended(r);
     int hits = 0;
     for (int c = group.firstCol; c <= group.lastCol; ++c)
-      hits += grid.backColor(r, c) == hit;
+      hits += (drawn >> digits[std::size_t(c - group.firstCol)] & 1u) != 0;
     grid.setCurrentCell(r, group.lastCol);
     if (hits > 1) {
       grid.setCurrentCell(r, group.markCol);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -143,14 +142,6 @@ TEST(MissStatistics, FooterRowsLabelsColoursAndScroll) {
       EXPECT_EQ(grid.backColor(r, c), tinted ? rgb(231, 225, 239) : 0) << r << "," << c;
       EXPECT_EQ(grid.foreColor(r, c), tinted ? rgb(0, 0, 255) : 0) << r << "," << c;
     }
-}
-
-TEST(MissStatistics, LeadingNumber) {
-  EXPECT_EQ(leadingNumber("12"), 12);
-  EXPECT_EQ(leadingNumber(" 7:123"), 7);
-  EXPECT_EQ(leadingNumber("****"), 0);
-  EXPECT_EQ(leadingNumber(""), 0);
-  EXPECT_EQ(leadingNumber("99999999999999999999999"), std::numeric_limits<long long>::max());
 }
 
 namespace {

@@ -56,20 +56,26 @@ namespace {
 
 constexpr Rgb kHit = rgb(1, 2, 3);
 
-// A grid of draws (columns 1..3) and recommended digits (columns 5..7,
-// "." for an empty cell), mark column 8, and the spare row.
-ResultGrid recommendations(const QStringList &rows) {
-  ResultGrid grid(int(rows.size()) + 2, 9);
-  for (int r = 1; r <= int(rows.size()); ++r) {
-    const QString row = rows[r - 1];  // "115 1.5"
-    for (int i = 0; i < 3; ++i)
-      grid.setText(r, 1 + i, row.mid(i, 1));
-    for (int k = 0; k < 3; ++k)
-      if (row[4 + k] != '.')
-        grid.setText(r, 5 + k, row.mid(4 + k, 1));
+// Draws and the digits recommended for each of them, given as "115 127";
+// the recommended digits stand in columns 5..7, mark column 8.
+struct Recommendations {
+  DrawHistory history;
+  std::vector<Digits> recommended;  // by row
+  explicit Recommendations(const QStringList &rows) : recommended(std::size_t(rows.size()) + 1) {
+    for (int r = 1; r <= int(rows.size()); ++r) {
+      const QString row = rows[r - 1];
+      history.draws.push_back({.label = r,
+                               .h = std::uint8_t(row[0].digitValue()),
+                               .t = std::uint8_t(row[1].digitValue()),
+                               .u = std::uint8_t(row[2].digitValue())});
+      for (int k = 0; k < 3; ++k)
+        recommended[std::size_t(r)][std::size_t(k)] = row[4 + k].digitValue();
+    }
   }
-  return grid;
-}
+  RecommendedOf of() const {
+    return [this](int row) { return recommended[std::size_t(row)]; };
+  }
+};
 
 QString hitsOf(const ResultGrid &grid, int row) {
   QString out;
@@ -87,17 +93,17 @@ TEST(MarkRecommendedDigitHits, ColoursEachDrawnDigitOnceFromTheFirstRowOn) {
     bool marked;
   };
   const Case cases[] = {
-      {"115 1.7", "x..", true},   // a digit drawn twice is coloured once
+      {"115 127", "x..", true},   // a digit drawn twice is coloured once
       {"115 117", "xx.", true},   // equal recommended digits are both coloured
       {"123 321", "xxx", true},
       {"123 456", "...", false},  // no "no" mark
-      {"123 ...", "...", false},  // empty cells match nothing
   };
   QStringList rows = {"123 123"};  // before the first row: never looked at
   for (const Case &c : cases)
     rows << c.row;
-  ResultGrid grid = recommendations(rows);
-  markRecommendedDigitHits(grid, int(rows.size()), 2, {5, 7, 8}, kHit);
+  const Recommendations recommendations(rows);
+  ResultGrid grid(int(rows.size()) + 2, 9);
+  markRecommendedDigitHits(grid, recommendations.history, 2, {5, 7, 8}, kHit, recommendations.of());
   EXPECT_EQ(hitsOf(grid, 1), "...");
   EXPECT_TRUE(grid.isEmpty(1, 8));
   for (int i = 0; i < int(std::size(cases)); ++i) {
@@ -110,8 +116,8 @@ TEST(MarkRecommendedDigitHits, ColoursEachDrawnDigitOnceFromTheFirstRowOn) {
   EXPECT_EQ(std::make_pair(grid.currentRow(), grid.currentCol()), std::make_pair(4, 5));
 
   // Two or more coloured cells colour the mark, from its own first row on.
-  markDoubleHits(grid, int(rows.size()), 3, {5, 7, 8}, kHit, rgb(9, 9, 9));
-  const Rgb marks[] = {0, 0, 0, rgb(9, 9, 9), rgb(9, 9, 9), 0, 0};
+  markDoubleHits(grid, recommendations.history, 3, {5, 7, 8}, rgb(9, 9, 9), recommendations.of());
+  const Rgb marks[] = {0, 0, 0, rgb(9, 9, 9), rgb(9, 9, 9), 0};
   for (int r = 1; r <= int(rows.size()); ++r)
     EXPECT_EQ(grid.backColor(r, 8), marks[r]) << "row " << r;
   EXPECT_EQ(std::make_pair(grid.currentRow(), grid.currentCol()), std::make_pair(int(rows.size()), 7));

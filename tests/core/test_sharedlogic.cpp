@@ -53,26 +53,25 @@ TEST(SumWidthColumns, WritesEachColumnWhereAndHowAToolAsks) {
   }
 }
 
-TEST(ValueInItsColumn, CopiesTheValueColoursItAndMakesItCurrent) {
+TEST(ValueInItsColumn, WritesTheValueColoursItAndMakesItCurrent) {
   struct Case {
-    const char *value;
+    int value;
     int firstCol;
     QStringList row;
-    int current;  // column; -1: unchanged
+    int current;  // column
   };
   const Case cases[] = {
-      {"3", 2, {"3", "", "", "", "", "3/c", ""}, 5},
-      {"0", 0, {"0/c", "", "", "", "", "", ""}, 0},  // the value's own cell when it stands for 0
-      {"12", -6, {"12", "", "", "", "", "", "12/c"}, 6},
-      {"", 2, {"", "", "", "", "", "", ""}, -1},
+      {3, 2, {"3", "", "", "", "", "3/c", ""}, 5},
+      {0, 0, {"0/c", "", "", "", "", "", ""}, 0},  // the value's own cell when it stands for 0
+      {12, -6, {"12", "", "", "", "", "", "12/c"}, 6},
   };
   for (const Case &c : cases) {
     ResultGrid g(2, 7);
     g.setCurrentCell(0, 1);
-    g.setText(1, 0, c.value);
-    markValueInItsColumn(g, 1, 0, c.firstCol, kSky);
+    g.setNumber(1, 0, c.value);
+    markValueInItsColumn(g, 1, c.value, c.firstCol, kSky);
     EXPECT_EQ(cells(g, 1), c.row) << c.value;
-    EXPECT_EQ(g.currentRow(), c.current < 0 ? 0 : 1) << c.value;
-    EXPECT_EQ(g.currentCol(), c.current < 0 ? 1 : c.current) << c.value;
+    EXPECT_EQ(g.currentRow(), 1) << c.value;
+    EXPECT_EQ(g.currentCol(), c.current) << c.value;
   }
 }

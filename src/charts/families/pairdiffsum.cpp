@@ -2,9 +2,10 @@
 
 #include "charts/columnbands.h"
 #include "charts/drawrows.h"
-#include "charts/missstats.h"
 #include "charts/palette.h"
 #include "charts/standardwindow.h"
+
+#include <utility>
 
 namespace corvessa::charts {
 
@@ -33,18 +34,23 @@ PairOfSorted pairOf(SortedDigitPair pair) {
   return {2, 0};
 }
 
+// The member's pair of a draw's sorted digits, the larger first.
+std::pair<int, int> sortedPair(const DrawRecord &draw, SortedDigitPair pair) {
+  const PairOfSorted p = pairOf(pair);
+  Digits d = digitsOf(draw);
+  sortDigitsAscending(d);
+  return {d[std::size_t(p.larger)], d[std::size_t(p.smaller)]};
+}
+
 // The label and the digits in draw order, then the pair's difference and sum.
 void fillDrawRowsWithDiffSum(ResultGrid &grid, const DrawHistory &history, SortedDigitPair pair) {
   fillDrawRows(grid, history);
-  const PairOfSorted p = pairOf(pair);
   ResultGrid::TextId numbers[19];
   for (int v = 0; v <= 18; ++v)
     numbers[v] = grid.internNumber(v);
   int row = 1;
   for (const DrawRecord &draw : history.draws) {
-    Digits d{draw.h, draw.t, draw.u};
-    sortDigitsAscending(d);
-    const int a = d[std::size_t(p.larger)], b = d[std::size_t(p.smaller)];
+    const auto [a, b] = sortedPair(draw, pair);
     grid.setTextId(row, kDiffCol, numbers[a - b]);
     grid.setTextId(row, kSumCol, numbers[a + b]);
     ++row;
@@ -61,12 +67,14 @@ void writeHeaders(ResultGrid &grid) {
     grid.setNumber(0, c, c - kSumCol);
 }
 
-// Each value read back and written again in the column of that value. The
-// sum 0 has no column of its own: the "+" column's cell takes its colour.
-void markDiffSumCells(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r) {
-    markValueInItsColumn(grid, r, kDiffCol, kFirstDiffValueCol, kTeal);
-    markValueInItsColumn(grid, r, kSumCol, kSumCol, kAmber);
+// Each value again in the column of that value. The sum 0 has no column of
+// its own: the "+" column's cell takes its colour.
+void markDiffSumCells(ResultGrid &grid, const DrawHistory &history, SortedDigitPair pair) {
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    const auto [a, b] = sortedPair(draw, pair);
+    markValueInItsColumn(grid, ++r, a - b, kFirstDiffValueCol, kTeal);
+    markValueInItsColumn(grid, r, a + b, kSumCol, kAmber);
   }
 }
 
@@ -77,7 +85,7 @@ void load(ToolWindowState &state, const DrawHistory &history, SortedDigitPair pa
   writeHeaders(grid);
   grid.setCurrentCell(n + 1, 1);
   shadeColumnBands(grid, n, kDiffBand, kSumBand);
-  markDiffSumCells(grid, n);
+  markDiffSumCells(grid, history, pair);
   grid.setTopRow(grid.rows() - 1);
 }
 

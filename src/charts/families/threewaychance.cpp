@@ -26,7 +26,7 @@ void fillChanceRows(ResultGrid &grid, const DrawHistory &history, const ChanceCh
   const ResultGrid::TextId secondYesId = grid.intern(std::string_view("  YES"));
   int row = 1;
   for (const DrawRecord &draw : history.draws) {
-    Digits a{draw.h, draw.t, draw.u};
+    Digits a = digitsOf(draw);
     if (form.isTrigger(a))
       grid.setTextId(row, kTriggerCol, triggerId);
     sortDigitsAscending(a);
@@ -42,18 +42,21 @@ void fillChanceRows(ResultGrid &grid, const DrawHistory &history, const ChanceCh
 }
 
 // Column 4 of the four rows after each trigger, into the spare rows after the newest draws.
-void paintChanceWindow(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r)
-    if (!grid.isEmpty(r, kTriggerCol))
+void paintChanceWindow(ResultGrid &grid, const DrawHistory &history, const ChanceChartForm &form) {
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
+    if (form.isTrigger(digitsOf(draw)))
       for (int j = r + 1; j <= r + kChanceWindowRows; ++j)
         grid.setBackColor(j, kTriggerCol, kRed);
+  }
 }
 
 // Column 7 of the three rows after two draws of equal width. The first
 // pair compared is draws 2 and 3: draws 1 and 2 never open a window.
-void paintRepeatWindow(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount - 2; ++r)
-    if (grid.textId(r + 1, kWidthCol) == grid.textId(r + 2, kWidthCol))
+void paintRepeatWindow(ResultGrid &grid, const DrawHistory &history) {
+  for (int r = 1; r <= int(history.draws.size()) - 2; ++r)
+    if (digitWidth(digitsOf(history.draws[std::size_t(r)])) == digitWidth(digitsOf(history.draws[std::size_t(r + 1)])))
       for (int j = r + 3; j < r + 3 + kRepeatWindowRows; ++j)
         grid.setBackColor(j, kRepeatCol, kRed);
 }
@@ -67,9 +70,9 @@ void loadChanceChart(ToolWindowState &state, const DrawHistory &history, const C
   if (form.widthRepeats)
     grid.setText(0, kSecondYesCol, "3 Way Box");
   grid.setCurrentCell(n + 1, 1);
-  paintChanceWindow(grid, n);
+  paintChanceWindow(grid, history, form);
   if (form.widthRepeats)
-    paintRepeatWindow(grid, n);
+    paintRepeatWindow(grid, history);
   grid.setTopRow(grid.rows() - 1);
 }
 

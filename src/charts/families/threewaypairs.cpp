@@ -50,10 +50,9 @@ ToolEntry threeWayPairChartTool(const ThreeWayPairChartForm &form) {
             ResultGrid &grid = startDrawRows(state);
             const int n = state.drawCount;
             fillThreeWayPairRows(grid, history, form.labelForm);
-            writeThreeWayPairHeaders(grid);
-            form.writeTypeHeaders(grid);
+            writeThreeWayPairHeaders(grid, form.typeHeaders);
             grid.setCurrentCell(n + 1, 1);
-            markThreeWayPairsWithMaxMiss(state, history, form.markTypes);
+            markThreeWayPairsWithMaxMiss(state, history, form);
             grid.setTopRow(grid.rows() - 1);
           }};
 }
@@ -80,13 +79,18 @@ void fillThreeWayPairRows(ResultGrid &grid, const DrawHistory &history, LabelFor
   }
 }
 
-void writeThreeWayPairHeaders(ResultGrid &grid) {
+// The header of pair column kFirstPairCol + d: the digit d twice.
+std::string_view pairHeader(int d) {
+  static constexpr std::string_view kPairs[10] = {"00", "11", "22", "33", "44", "55", "66", "77", "88", "99"};
+  return kPairs[d];
+}
+
+void writeThreeWayPairHeaders(ResultGrid &grid, std::span<const TypeHeader> typeHeaders) {
   writeDigitHeaders(grid);
-  for (int c = kFirstPairCol; c <= kLastPairCol; ++c) {
-    const char digit = char('0' + c - kFirstPairCol);
-    const char text[2] = {digit, digit};
-    grid.setText(0, c, std::string_view(text, 2));
-  }
+  for (int c = kFirstPairCol; c <= kLastPairCol; ++c)
+    grid.setText(0, c, pairHeader(c - kFirstPairCol));
+  for (const TypeHeader &type : typeHeaders)
+    grid.setText(0, type.col, type.header);
 }
 
 namespace {
@@ -107,12 +111,19 @@ std::optional<PairDraw> pairDraw(const Digits &digits) {
 
 }  // namespace
 
-void markThreeWayPairsWithMaxMiss(ToolWindowState &state, const DrawHistory &history, PairTypeMarks markTypes) {
+void markThreeWayPairsWithMaxMiss(ToolWindowState &state, const DrawHistory &history,
+                                  const ThreeWayPairChartForm &form) {
   ResultGrid &grid = state.grid;
   const int n = int(history.draws.size());
   RedMarks &red = state.own<RedMarks>();
   red.rowsOf.assign(std::size_t(grid.cols()), {});
   const ResultGrid::TextId yesId = grid.intern(std::string_view("-Y-"));
+  // The text of each column's marks: its header.
+  std::vector<ResultGrid::TextId> markIds(std::size_t(grid.cols()), 0);
+  for (int d = 0; d <= 9; ++d)
+    markIds[std::size_t(kFirstPairCol + d)] = grid.intern(pairHeader(d));
+  for (const TypeHeader &type : form.typeHeaders)
+    markIds[std::size_t(type.col)] = grid.intern(std::string_view(type.header));
   const ColumnsByNumber pairs(history, [](const Digits &digits, std::vector<int> &columns) {
     if (const std::optional<PairDraw> draw = pairDraw(digits))
       columns.push_back(kFirstPairCol + draw->pairDigit);
@@ -120,7 +131,7 @@ void markThreeWayPairsWithMaxMiss(ToolWindowState &state, const DrawHistory &his
   int row = 0;
   const MarkType markType = [&](int col, Rgb back) {
     grid.setCurrentCell(row, col);
-    grid.setTextId(row, col, grid.textId(0, col));
+    grid.setTextId(row, col, markIds[std::size_t(col)]);
     grid.setBackColor(row, col, back);
     if (back == kRed)
       red.rowsOf[std::size_t(col)].push_back(row);
@@ -137,7 +148,7 @@ void markThreeWayPairsWithMaxMiss(ToolWindowState &state, const DrawHistory &his
         row = r;
         markType(col, kRed);
         grid.setTextId(r, kThreeWayYesCol, yesId);
-        markTypes(*pairDraw(digitsOf(history.draws[std::size_t(r - 1)])), markType);
+        form.markTypes(*pairDraw(digitsOf(history.draws[std::size_t(r - 1)])), markType);
       });
   grid.setCurrentCell(n + 4, 0);
 }

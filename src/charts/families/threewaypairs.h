@@ -11,6 +11,7 @@
 #include "charts/framework/tool.h"
 
 #include <functional>
+#include <span>
 
 namespace corvessa::charts {
 
@@ -25,6 +26,11 @@ struct PairDraw {
   Digits digits;  // H, T, U
   int pairDigit;  // the digit it holds twice
   int low, high;  // its smallest and largest digit
+};
+// A type column and its header, which is also the text of its marks.
+struct TypeHeader {
+  int col;
+  const char *header;
 };
 // A type mark on the draw's row: the cell of column `col` becomes current
 // and gets its column's header text on `back`.
@@ -44,7 +50,7 @@ struct ThreeWayPairChartForm {
   OwnedTable<const char *> legends;
   LabelForm labelForm;
   OwnedTable<ColumnWidths> widths;
-  void (*writeTypeHeaders)(ResultGrid &grid);
+  OwnedTable<TypeHeader> typeHeaders;
   PairTypeMarks markTypes;
 };
 ToolEntry threeWayPairChartTool(const ThreeWayPairChartForm &form);
@@ -53,8 +59,8 @@ ToolEntry threeWayPairChartTool(const ThreeWayPairChartForm &form);
 // sorted digits' pairs in columns 4 to 6.
 void fillThreeWayPairRows(ResultGrid &grid, const DrawHistory &history, LabelForm form);
 
-// "H", "T", "U", and the digit written twice over each pair column.
-void writeThreeWayPairHeaders(ResultGrid &grid);
+// "H", "T", "U", the digit written twice over each pair column, and the type headers.
+void writeThreeWayPairHeaders(ResultGrid &grid, std::span<const TypeHeader> typeHeaders);
 
 // On draw rows 1..N: a draw with exactly two equal digits gets the header's
 // text on red in the column of its pair, "-Y-" in column 7, then the chart's
@@ -64,7 +70,8 @@ void writeThreeWayPairHeaders(ResultGrid &grid);
 // ended; the run still open at the newest draw does not count, and a column
 // never hit shows 0. The window keeps the rows of the red marks, for the
 // double-click.
-void markThreeWayPairsWithMaxMiss(ToolWindowState &state, const DrawHistory &history, PairTypeMarks markTypes);
+void markThreeWayPairsWithMaxMiss(ToolWindowState &state, const DrawHistory &history,
+                                  const ThreeWayPairChartForm &form);
 
 // The double-click: the length of every miss run of column `col` that a red
 // mark ended, oldest first, each followed by CR LF, replaces what the

@@ -11,6 +11,7 @@
 #include "charts/recommendeddigits.h"
 #include "charts/standardwindow.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -60,7 +61,7 @@ ToolDesign design() {
 
 void recommendDigitsFromFormulas(ResultGrid &grid, const DrawHistory &history);
 void writeHeaders(ResultGrid &grid);
-void markDigitsYesNo(ResultGrid &grid, int drawCount, const Formula &formula);
+void markDigitsYesNo(ResultGrid &grid, const DrawHistory &history, const Formula &formula);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
@@ -70,7 +71,7 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   writeHeaders(grid);
   showSpareRow(grid, n);
   for (const Formula &formula : kFormulas)
-    markDigitsYesNo(grid, n, formula);
+    markDigitsYesNo(grid, history, formula);
 }
 
 // The strings depend on the draw's digits only, so each of the 1000 draws is worked out once.
@@ -95,16 +96,22 @@ void writeHeaders(ResultGrid &grid) {
   }
 }
 
-// How many of the draw's three positions hold a digit of the string.
-void markDigitsYesNo(ResultGrid &grid, int drawCount, const Formula &formula) {
+// How many of the draw's three positions hold a digit of the string
+// recommended for it.
+void markDigitsYesNo(ResultGrid &grid, const DrawHistory &history, const Formula &formula) {
   ResultGrid::TextId marks[4] = {grid.intern(std::string_view("  -N-"))};
   for (int count = 1; count <= 3; ++count)
     marks[count] = grid.intern("  " + std::to_string(count));
-  for (int r = 2; r <= drawCount; ++r) {
-    const std::string_view digits = grid.textView(r, formula.col);  // distinct digits
+  std::array<int, 1000> digitsAfter;  // the string's digits as a set, by the draw's number; -1: not yet known
+  digitsAfter.fill(-1);
+  for (std::size_t i = 1; i < history.draws.size(); ++i) {
+    const int x = drawNumber(history.draws[i - 1]);
+    if (digitsAfter[std::size_t(x)] < 0)
+      digitsAfter[std::size_t(x)] = int(digitSetOf(firstDistinctDigits(formula.value(x), 3)));
     int count = 0;
-    for (int i = 1; i <= 3; ++i)
-      count += int(grid.textView(r, i).size() == 1 && digits.find(grid.textView(r, i)[0]) != digits.npos);
+    for (const int d : digitsOf(history.draws[i]))
+      count += (digitsAfter[std::size_t(x)] >> d & 1) != 0;
+    const int r = int(i) + 1;
     grid.setTextId(r, formula.markCol, marks[count]);
     if (count > 1)
       grid.setBackColor(r, formula.markCol, kPaleBlue);

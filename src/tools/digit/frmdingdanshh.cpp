@@ -31,6 +31,12 @@ ToolDesign design() {
        .widths = {{0, 0, 1290}, {1, 7, 300}, {8, 8, 430}, {4, 4, 20}, {kKeyCol, kKeyCol, 20}, {11, 11, 20}}});
 }
 
+// The digits recommended after a draw.
+Digits recommendedAfter(const DrawRecord &draw) {
+  const char *digits = kDigitsByUnits[draw.u];
+  return {digits[0] - '0', digits[1] - '0', digits[2] - '0'};
+}
+
 void recommendThreeDigits(ResultGrid &grid, const DrawHistory &history);
 void writeHeaders(ResultGrid &grid);
 void markJustHit(ResultGrid &grid, const DrawHistory &history);
@@ -42,7 +48,9 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   recommendThreeDigits(grid, history);
   writeHeaders(grid);
   showSpareRow(grid, n);
-  markRecommendedDigitHits(grid, n, 2, kRecommended, kSand);
+  markRecommendedDigitHits(grid, history, 2, kRecommended, kSand, [&history](int row) {
+    return recommendedAfter(history.draws[std::size_t(row - 2)]);
+  });
   markJustHit(grid, history);
 }
 

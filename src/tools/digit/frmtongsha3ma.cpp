@@ -54,9 +54,13 @@ ToolDesign design() {
                   {kFirstDigitCol, kLastDigitCol, 2}}});
 }
 
+// Group B's digits of each row, by row (none before row 11).
+using ColdestDigits = std::vector<Digits>;
+
 void markDigitMissCounts(ResultGrid &grid, const DrawHistory &history);
-void recommendColdestDigits(ResultGrid &grid, const DrawHistory &history);
+ColdestDigits recommendColdestDigits(ResultGrid &grid, const DrawHistory &history);
 void recommendDigitsBySum(ResultGrid &grid, const DrawHistory &history);
+Digits digitsBySumAfter(const DrawRecord &draw);
 void writeHeaders(ResultGrid &grid);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
@@ -64,14 +68,16 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   const int n = state.drawCount;
   fillDrawRows(grid, history);
   markDigitMissCounts(grid, history);
-  recommendColdestDigits(grid, history);
+  const ColdestDigits coldest = recommendColdestDigits(grid, history);
   recommendDigitsBySum(grid, history);
   writeHeaders(grid);
   showSpareRow(grid, n);
-  for (const DigitGroup &group : {kGroupB, kGroupC})
-    markRecommendedDigitHits(grid, n, group.firstRow, group.cols, kRed);
-  for (const DigitGroup &group : {kGroupB, kGroupC})
-    markDoubleHits(grid, n, kFirstDoubleRow, group.cols, kRed, kPaleBlue);
+  const RecommendedOf groupB = [&coldest](int row) { return coldest[std::size_t(row)]; };
+  const RecommendedOf groupC = [&history](int row) { return digitsBySumAfter(history.draws[std::size_t(row - 2)]); };
+  markRecommendedDigitHits(grid, history, kGroupB.firstRow, kGroupB.cols, kRed, groupB);
+  markRecommendedDigitHits(grid, history, kGroupC.firstRow, kGroupC.cols, kRed, groupC);
+  markDoubleHits(grid, history, kFirstDoubleRow, kGroupB.cols, kPaleBlue, groupB);
+  markDoubleHits(grid, history, kFirstDoubleRow, kGroupC.cols, kPaleBlue, groupC);
 }
 
 // The hidden chart: "*" in the column of each digit a draw holds, and the
@@ -92,8 +98,9 @@ void markDigitMissCounts(ResultGrid &grid, const DrawHistory &history) {
 // After each draw from the tenth on, the ten digits by their miss values
 // (the draws since the digit's last draw, 0 for a drawn digit) ascending,
 // equal values keeping the smaller digit first; the last three are B1, B2
-// and B3.
-void recommendColdestDigits(ResultGrid &grid, const DrawHistory &history) {
+// and B3 of the row under it.
+ColdestDigits recommendColdestDigits(ResultGrid &grid, const DrawHistory &history) {
+  ColdestDigits coldest(history.draws.size() + 2);
   std::array<int, 10> lastDrawn{};  // row; 0: not drawn yet
   int r = 0;
   for (const DrawRecord &draw : history.draws) {
@@ -109,9 +116,17 @@ void recommendColdestDigits(ResultGrid &grid, const DrawHistory &history) {
     for (std::size_t i = 1; i < byMiss.size(); ++i)
       for (std::size_t j = i; j > 0 && byMiss[j].first < byMiss[j - 1].first; --j)
         std::swap(byMiss[j], byMiss[j - 1]);
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < 3; ++k) {
+      coldest[std::size_t(r + 1)][std::size_t(k)] = byMiss[std::size_t(7 + k)].second;
       grid.setNumber(r + 1, kGroupB.cols.firstCol + k, byMiss[std::size_t(7 + k)].second);
+    }
   }
+  return coldest;
+}
+
+Digits digitsBySumAfter(const DrawRecord &draw) {
+  const char *digits = kDigitsBySum[digitSum(digitsOf(draw))];
+  return {digits[0] - '0', digits[1] - '0', digits[2] - '0'};
 }
 
 void recommendDigitsBySum(ResultGrid &grid, const DrawHistory &history) {

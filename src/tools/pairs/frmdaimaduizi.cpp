@@ -11,13 +11,15 @@
 #include "charts/standardwindow.h"
 #include "charts/sumrows.h"
 
+#include <array>
+
 namespace corvessa::tools {
 namespace {
 
 using namespace charts;
 
 constexpr int kWidthCol = 4, kSumCol = 5, kArrowCol = 6, kFirstPairCol = 7, kFiveApartCol = 10;
-constexpr int kFirstRegionCol = 11, kLastRegionCol = 15;
+constexpr int kFirstRegionCol = 11;  // 11..15
 constexpr int kFirstScaleCol = 17, kLastScaleCol = 26;
 constexpr const char *kRegions[] = {"05", "16", "27", "38", "49"};
 constexpr int kFirstArrowRow = 39, kArrowBlockRows = 22;
@@ -36,6 +38,14 @@ ToolDesign design() {
                          .highlight = kSkyBlue});
 }
 
+// The regions as pairs, in column order.
+std::array<int, 5> regionPairs() {
+  std::array<int, 5> pairs{};
+  for (std::size_t i = 0; i < pairs.size(); ++i)
+    pairs[i] = pairCode(kRegions[i]);
+  return pairs;
+}
+
 void fillFiveRegionRows(ResultGrid &grid, const DrawHistory &history);
 void writeHeaders(ResultGrid &grid);
 void markArrowRows(ResultGrid &grid, int drawCount);
@@ -49,8 +59,7 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   writeHeaders(grid);
   showSpareRow(grid, n);
   markArrowRows(grid, n);
-  // The region headers are the region pairs themselves.
-  markPairsUnderHeaders(grid, n, kFirstPairCol, kFirstRegionCol, kLastRegionCol, kRed);
+  markPairsInTheirColumns(grid, history, kFirstRegionCol, regionPairs(), kRed);
   plotDigitColumns(grid, history);
   markPositionRepeats(grid, history);
 }

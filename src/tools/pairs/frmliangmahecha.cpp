@@ -5,7 +5,6 @@
 
 #include "charts/columnbands.h"
 #include "charts/drawrows.h"
-#include "charts/missstats.h"
 #include "charts/standardwindow.h"
 
 #include <cstdlib>
@@ -44,7 +43,6 @@ ToolDesign design() {
 
 void writeHeaders(ResultGrid &grid);
 void writePairSumsAndDifferences(ResultGrid &grid, const DrawHistory &history);
-void markPairSumDiff(ResultGrid &grid, int drawCount);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = state.grid;
@@ -53,7 +51,6 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   grid.setRows(3 * n + 2);
   fillDrawRowsOffset(grid, history, kDigitOffset, LabelForm::Tagged);
   writePairSumsAndDifferences(grid, history);
-  markPairSumDiff(grid, n);
   grid.setTopRow(grid.rows() - 1);
 }
 
@@ -67,7 +64,7 @@ void writeHeaders(ResultGrid &grid) {
 }
 
 // The sum into column 1 and |X - Y| into column 22, in each of a draw's rows
-// for its pair of positions.
+// for its pair of positions, and both again in the column of their value.
 void writePairSumsAndDifferences(ResultGrid &grid, const DrawHistory &history) {
   ResultGrid::TextId numbers[19];
   for (int v = 0; v <= 18; ++v)
@@ -79,16 +76,10 @@ void writePairSumsAndDifferences(ResultGrid &grid, const DrawHistory &history) {
       const int x = digits[std::size_t(p.x)], y = digits[std::size_t(p.y)];
       grid.setTextId(r, kSumCol, numbers[x + y]);
       grid.setTextId(r, kDiffCol, numbers[std::abs(x - y)]);
+      markValueInItsColumn(grid, r, x + y, kFirstSumValueCol, kMarkBack);
+      markValueInItsColumn(grid, r, std::abs(x - y), kFirstDiffValueCol, kMarkBack);
       ++r;
     }
-  }
-}
-
-// Each row's sum and difference again in the column of their value.
-void markPairSumDiff(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= 3 * drawCount; ++r) {
-    markValueInItsColumn(grid, r, kSumCol, kFirstSumValueCol, kMarkBack);
-    markValueInItsColumn(grid, r, kDiffCol, kFirstDiffValueCol, kMarkBack);
   }
 }
 

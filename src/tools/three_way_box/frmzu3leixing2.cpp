@@ -18,9 +18,12 @@ constexpr const char *kLegends[] = {"[S:Small],[B:Big],[E:Even],[O:Odd],[P:Prime
 
 // The type columns, each group's in the order of its rules; 18, 23 and 28 are spacers.
 constexpr int kSizeCol = 19, kParityCol = 24, kPrimeCol = 29;
-constexpr const char *kTypeHeaders[3][4] = {
-    {"2S1B", "2B1S", "3S", "3B"}, {"2E1O", "2O1E", "3E", "3O"}, {"2P1C", "2C1P", "3P", "3C"}};
-// The pairs' working columns nearly hidden, narrow spacers between the type groups.
+constexpr TypeHeader kTypeHeaders[] = {
+    {kSizeCol, "2S1B"},   {kSizeCol + 1, "2B1S"},   {kSizeCol + 2, "3S"},   {kSizeCol + 3, "3B"},
+    {kParityCol, "2E1O"}, {kParityCol + 1, "2O1E"}, {kParityCol + 2, "3E"}, {kParityCol + 3, "3O"},
+    {kPrimeCol, "2P1C"},  {kPrimeCol + 1, "2C1P"},  {kPrimeCol + 2, "3P"},  {kPrimeCol + 3, "3C"},
+};
+// The sorted pairs' columns nearly hidden, narrow spacers between the type groups.
 constexpr ColumnWidths kWidths[] = {
     {0, 0, 1118},
     {1, 3, 320},
@@ -33,14 +36,7 @@ constexpr ColumnWidths kWidths[] = {
     {28, 28, 40},
 };
 
-void writeTypeHeaders(ResultGrid &grid);
 void markZu3Types(const PairDraw &draw, const MarkType &markType);
-
-void writeTypeHeaders(ResultGrid &grid) {
-  for (int group = 0; group < 3; ++group)
-    for (int i = 0; i < 4; ++i)
-      grid.setText(0, kSizeCol + 5 * group + i, kTypeHeaders[group][i]);
-}
 
 // The first rule that holds decides each group; lo and hi are the draw's
 // smallest and largest digits.
@@ -91,7 +87,7 @@ ToolEntry frmzu3leixing2() {
                                 .legends = kLegends,
                                 .labelForm = LabelForm::NoBlank,
                                 .widths = kWidths,
-                                .writeTypeHeaders = writeTypeHeaders,
+                                .typeHeaders = kTypeHeaders,
                                 .markTypes = markZu3Types});
 }
 
