@@ -1,7 +1,6 @@
 #include "charts/drawrows.h"
 
 #include <charconv>
-#include <utility>
 
 namespace corvessa::charts {
 
@@ -152,15 +151,6 @@ void writeDigitHeaders(ResultGrid &grid) {
   grid.setText(0, 1, "H");
   grid.setText(0, 2, "T");
   grid.setText(0, 3, "U");
-}
-
-void sortDigitsAscending(Digits &d) {
-  if (d[1] < d[0])
-    std::swap(d[0], d[1]);
-  if (d[2] < d[1])
-    std::swap(d[1], d[2]);
-  if (d[1] < d[0])
-    std::swap(d[0], d[1]);
 }
 
 std::string makeBoxKey(Digits &d) {

@@ -87,8 +87,15 @@ void fillDrawRowsWithBoxKey(ResultGrid &grid, const DrawHistory &history, int ke
 // "H", "T" and "U" over the digit columns 1..3.
 void writeDigitHeaders(ResultGrid &grid);
 
-// Three compare-exchange steps on (1, 2), (2, 3), (1, 2).
-void sortDigitsAscending(Digits &digits);
+// Three compare-exchange steps on (1, 2), (2, 3), (1, 2), without a branch:
+// a long history's digits follow no pattern a branch could guess.
+inline void sortDigitsAscending(Digits &d) {
+  const int a = std::min(d[0], d[1]), b = std::max(d[0], d[1]);
+  const int c = std::min(b, d[2]);
+  d[2] = std::max(b, d[2]);
+  d[0] = std::min(a, c);
+  d[1] = std::max(a, c);
+}
 // The draw's distinct digits ascending: "5" for 5 5 5, "27" for 7 2 7, "049" for 9 0 4.
 std::string makeBoxKey(Digits &digits);
 

@@ -27,33 +27,30 @@ std::string firstDistinctDigits(double value, int n) {
   return digits.substr(0, std::size_t(std::max(n, 0)));
 }
 
-void markRecommendedDigitHits(ResultGrid &grid, const DrawHistory &history, int firstRow,
-                              RecommendedDigitGroup group, Rgb hit, const RecommendedOf &recommended) {
+void markRecommendedDigits(ResultGrid &grid, const DrawHistory &history, RecommendedDigitGroup group,
+                           const RecommendedMarks &marks, const RecommendedOf &recommended) {
   const ResultGrid::TextId mark = grid.intern(kRecommendHitMark);
-  for (int r = std::max(firstRow, 2); r <= int(history.draws.size()); ++r) {
+  const std::uint8_t hit = grid.paletteIndex(marks.hit);
+  for (int r = std::max(marks.firstRow, 2); r <= int(history.draws.size()); ++r) {
     const Digits digits = recommended(r);
-    for (const int d : digitsOf(history.draws[std::size_t(r - 1)]))
+    const Digits drawn = digitsOf(history.draws[std::size_t(r - 1)]);
+    for (const int d : drawn)
       for (int c = group.firstCol; c <= group.lastCol; ++c)
         if (digits[std::size_t(c - group.firstCol)] == d) {
           grid.setCurrentCell(r, c);
-          grid.setBackColor(r, c, hit);
+          grid.setBackColorIndex(r, c, hit);
           grid.setTextId(r, group.markCol, mark);
         }
-  }
-}
-
-void markDoubleHits(ResultGrid &grid, const DrawHistory &history, int firstRow, RecommendedDigitGroup group,
-                    Rgb doubleHit, const RecommendedOf &recommended) {
-  for (int r = std::max(firstRow, 2); r <= int(history.draws.size()); ++r) {
-    const DigitSet drawn = digitSetOf(digitsOf(history.draws[std::size_t(r - 1)]));
-    const Digits digits = recommended(r);
+    if (marks.firstDoubleRow == 0 || r < marks.firstDoubleRow)
+      continue;
+    const DigitSet drawnSet = digitSetOf(drawn);
     int hits = 0;
     for (int c = group.firstCol; c <= group.lastCol; ++c)
-      hits += (drawn >> digits[std::size_t(c - group.firstCol)] & 1u) != 0;
+      hits += (drawnSet >> digits[std::size_t(c - group.firstCol)] & 1u) != 0;
     grid.setCurrentCell(r, group.lastCol);
     if (hits > 1) {
       grid.setCurrentCell(r, group.markCol);
-      grid.setBackColor(r, group.markCol, doubleHit);
+      grid.setBackColor(r, group.markCol, marks.doubleHit);
     }
   }
 }

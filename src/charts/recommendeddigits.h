@@ -36,18 +36,22 @@ struct RecommendedDigitGroup {
 // order; a group of two columns takes the first two.
 using RecommendedOf = std::function<Digits(int row)>;
 
-// On draw rows firstRow..N (firstRow 2 or more): every recommended cell
-// whose digit the draw holds gets the back colour `hit` and becomes the
-// current cell, position after position of the draw, and the group's mark
-// cell gets "-Y-".
-void markRecommendedDigitHits(ResultGrid &grid, const DrawHistory &history, int firstRow,
-                              RecommendedDigitGroup group, Rgb hit, const RecommendedOf &recommended);
+// How a group's recommended digits that a draw holds are marked.
+struct RecommendedMarks {
+  int firstRow;            // the first draw row marked, 2 or more
+  Rgb hit;
+  int firstDoubleRow = 0;  // where double hits are marked from; 0: never
+  Rgb doubleHit = 0;
+};
 
-// On draw rows firstRow..N: the mark cell of a group with two or more
-// recommended cells whose digit the draw holds gets the back colour
-// `doubleHit`. The current cell ends on the last cell looked at or coloured.
-void markDoubleHits(ResultGrid &grid, const DrawHistory &history, int firstRow, RecommendedDigitGroup group,
-                    Rgb doubleHit, const RecommendedOf &recommended);
+// On draw rows firstRow..N: every recommended cell whose digit the draw
+// holds gets the back colour `hit` and becomes the current cell, position
+// after position of the draw, and the group's mark cell gets "-Y-". Then,
+// from firstDoubleRow on, the cell of the group's last digit becomes current
+// and, where two or more of its cells hold drawn digits, the mark cell gets
+// the back colour `doubleHit` and becomes current.
+void markRecommendedDigits(ResultGrid &grid, const DrawHistory &history, RecommendedDigitGroup group,
+                           const RecommendedMarks &marks, const RecommendedOf &recommended);
 
 // The two one-digit windows share their grid: the label, H, T, U, a narrow
 // gap, "1 digit" (the digit recommended for the draw) and "Y/N".

@@ -21,6 +21,13 @@ enum class TicketMatch {
   SortedKey,  // the draw's sorted digits, repeats kept, equal the ticket (tickets may repeat a digit)
   BoxKey,     // the draw's digits are the ticket's three different digits in any order
 };
-bool hitsTicket(const Digits &digits, std::string_view ticket, TicketMatch match);
+// What a draw and a ticket are compared by: a draw hits a ticket when their
+// keys are equal. A draw that can hit no ticket has the key -1.
+int ticketKey(const Digits &digits, TicketMatch match);
+int ticketKey(std::string_view ticket, TicketMatch match);
+inline bool hitsTicket(const Digits &digits, std::string_view ticket, TicketMatch match) {
+  const int key = ticketKey(digits, match);
+  return key >= 0 && key == ticketKey(ticket, match);
+}
 
 }  // namespace corvessa::charts

@@ -86,7 +86,7 @@ QString hitsOf(const ResultGrid &grid, int row) {
 
 }  // namespace
 
-TEST(MarkRecommendedDigitHits, ColoursEachDrawnDigitOnceFromTheFirstRowOn) {
+TEST(MarkRecommendedDigits, ColoursEachDrawnDigitOnceFromTheFirstRowOn) {
   struct Case {
     const char *row;  // the draw, a blank, the recommended digits
     const char *hits;
@@ -103,7 +103,7 @@ TEST(MarkRecommendedDigitHits, ColoursEachDrawnDigitOnceFromTheFirstRowOn) {
     rows << c.row;
   const Recommendations recommendations(rows);
   ResultGrid grid(int(rows.size()) + 2, 9);
-  markRecommendedDigitHits(grid, recommendations.history, 2, {5, 7, 8}, kHit, recommendations.of());
+  markRecommendedDigits(grid, recommendations.history, {5, 7, 8}, {.firstRow = 2, .hit = kHit}, recommendations.of());
   EXPECT_EQ(hitsOf(grid, 1), "...");
   EXPECT_TRUE(grid.isEmpty(1, 8));
   for (int i = 0; i < int(std::size(cases)); ++i) {
@@ -115,11 +115,19 @@ TEST(MarkRecommendedDigitHits, ColoursEachDrawnDigitOnceFromTheFirstRowOn) {
   // The last coloured cell is the current one.
   EXPECT_EQ(std::make_pair(grid.currentRow(), grid.currentCol()), std::make_pair(4, 5));
 
-  // Two or more coloured cells colour the mark, from its own first row on.
-  markDoubleHits(grid, recommendations.history, 3, {5, 7, 8}, rgb(9, 9, 9), recommendations.of());
-  const Rgb marks[] = {0, 0, 0, rgb(9, 9, 9), rgb(9, 9, 9), 0};
   for (int r = 1; r <= int(rows.size()); ++r)
-    EXPECT_EQ(grid.backColor(r, 8), marks[r]) << "row " << r;
-  EXPECT_EQ(std::make_pair(grid.currentRow(), grid.currentCol()), std::make_pair(int(rows.size()), 7));
+    EXPECT_EQ(grid.backColor(r, 8), 0u) << "row " << r;
+
+  // Two or more coloured cells colour the mark, from its own first row on.
+  ResultGrid doubles(int(rows.size()) + 2, 9);
+  markRecommendedDigits(doubles, recommendations.history, {5, 7, 8},
+                        {.firstRow = 2, .hit = kHit, .firstDoubleRow = 3, .doubleHit = rgb(9, 9, 9)},
+                        recommendations.of());
+  const Rgb marks[] = {0, 0, 0, rgb(9, 9, 9), rgb(9, 9, 9), 0};
+  for (int r = 1; r <= int(rows.size()); ++r) {
+    EXPECT_EQ(doubles.backColor(r, 8), marks[r]) << "row " << r;
+    EXPECT_EQ(hitsOf(doubles, r), hitsOf(grid, r)) << "row " << r;
+  }
+  EXPECT_EQ(std::make_pair(doubles.currentRow(), doubles.currentCol()), std::make_pair(int(rows.size()), 7));
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <utility>
@@ -67,25 +68,30 @@ void markDigitSets(ResultGrid &grid, const DrawHistory &history, int firstCol,
   std::vector<DigitSet> digitSets;
   for (std::string_view set : sets)
     digitSets.push_back(digitSetOf(set));
-  // A row's marks depend on its draw's number alone: each number is counted
-  // against the sets once, at its first row, and its marks are copied into
-  // every later row of that number.
-  // The cells are pairs: a column and its count.
-  const ColumnsByNumber marked(history, [&](const Digits &digits, std::vector<int> &cells) {
-    const DigitSet drawn = digitSetOf(digits);
-    for (std::size_t i = 0; i < digitSets.size(); ++i) {
-      const int count = std::min(digitCount(drawn & digitSets[i]), int(marks.size()) - 1);
-      if (marks[std::size_t(count)] != 0) {
-        cells.push_back(firstCol + int(i));
-        cells.push_back(count);
+  // A row's marks depend on the set of its draw's digits alone, and a
+  // history holds at most 220 such sets: each is counted against the sets
+  // once, at its first row, and its marks are copied into every later row of
+  // that set. The marks of all sets lie side by side, so the copies stay in
+  // the cache.
+  std::array<std::pair<std::uint32_t, std::uint32_t>, 1024> marksOf{};  // by digit set: [begin, end) of cells
+  std::array<bool, 1024> known{};
+  std::vector<std::pair<int, ResultGrid::TextId>> cells;  // column and mark, set after set
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    const DigitSet drawn = digitSetOf(digitsOf(draw));
+    if (!known[drawn]) {
+      known[drawn] = true;
+      const std::size_t begin = cells.size();
+      for (std::size_t i = 0; i < digitSets.size(); ++i) {
+        const int count = std::min(digitCount(drawn & digitSets[i]), int(marks.size()) - 1);
+        if (marks[std::size_t(count)] != 0)
+          cells.emplace_back(firstCol + int(i), marks[std::size_t(count)]);
       }
+      marksOf[drawn] = {std::uint32_t(begin), std::uint32_t(cells.size())};
     }
-  });
-  for (int r = 1; r <= int(history.draws.size()); ++r) {
-    const std::span<ResultGrid::TextId> row = grid.rowTextIds(r);
-    const std::span<const int> cells = marked(r);
-    for (std::size_t k = 0; k < cells.size(); k += 2)
-      row[std::size_t(cells[k])] = marks[std::size_t(cells[k + 1])];
+    const std::span<ResultGrid::TextId> row = grid.rowTextIds(++r);
+    for (std::uint32_t k = marksOf[drawn].first; k < marksOf[drawn].second; ++k)
+      row[std::size_t(cells[k].first)] = cells[k].second;
   }
 }
 

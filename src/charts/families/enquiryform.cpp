@@ -4,6 +4,7 @@
 #include "charts/missstats.h"
 #include "charts/tickets.h"
 #include "charts/framework/toolframe.h"
+#include "core/largearray.h"
 
 #include <QRegularExpression>
 #include <cstdint>
@@ -30,9 +31,10 @@ std::string drawNumberKey(Digits &d) { return {char('0' + d[0]), char('0' + d[1]
 void resetEnquiryGrid(ToolWindowState &state) { state.grid.setRows(state.drawCount + 2); }
 
 // What an entry is compared with: each draw's number as its column 4 shows
-// it, kept by the load for every enquiry after it.
+// it, kept by the load for every enquiry after it. Its memory comes as the
+// grid's does, which the chart before may have used already.
 struct DrawKeys {
-  std::vector<std::uint16_t> numbers;  // by draw, oldest first
+  LargeArray<std::uint16_t> numbers;  // by draw, oldest first
 };
 
 void load(ToolWindowState &state, const DrawHistory &history, EnquiryKey key) {
@@ -42,14 +44,13 @@ void load(ToolWindowState &state, const DrawHistory &history, EnquiryKey key) {
   fillDrawRowsWithBoxKey(grid, history, kNumberCol, drawNumber ? drawNumberKey : makeSortedDrawKey);
   writeDigitHeaders(grid);
   showSpareRow(grid, state.drawCount);
-  std::vector<std::uint16_t> &numbers = state.own<DrawKeys>().numbers;
-  numbers.clear();
-  numbers.reserve(history.draws.size());
-  for (const DrawRecord &draw : history.draws) {
-    Digits digits = digitsOf(draw);
+  LargeArray<std::uint16_t> &numbers = state.own<DrawKeys>().numbers;
+  numbers.resize(history.draws.size());
+  for (std::size_t i = 0; i < history.draws.size(); ++i) {
+    Digits digits = digitsOf(history.draws[i]);
     if (!drawNumber)
       sortDigitsAscending(digits);
-    numbers.push_back(std::uint16_t(digits[0] * 100 + digits[1] * 10 + digits[2]));
+    numbers[i] = std::uint16_t(digits[0] * 100 + digits[1] * 10 + digits[2]);
   }
 }
 
@@ -66,7 +67,7 @@ std::string asciiDigits(const QString &text) {
 // A draw is a hit for an entry when its number (column 4) equals the
 // entry's number: the entry is compared as typed, never reordered. Each
 // number's hits are its entries' columns and "Gather".
-RowHits enquiryHits(const std::vector<std::uint16_t> &numbers, std::string_view entries, int gatherCol,
+RowHits enquiryHits(const LargeArray<std::uint16_t> &numbers, std::string_view entries, int gatherCol,
                     std::vector<std::vector<int>> &columnsOf) {
   columnsOf.assign(1000, {});
   for (std::size_t i = 0; 3 * i < entries.size(); ++i) {

@@ -5,8 +5,6 @@
 #include "charts/palette.h"
 #include "charts/standardwindow.h"
 
-#include <utility>
-
 namespace corvessa::charts {
 
 namespace {
@@ -34,29 +32,6 @@ PairOfSorted pairOf(SortedDigitPair pair) {
   return {2, 0};
 }
 
-// The member's pair of a draw's sorted digits, the larger first.
-std::pair<int, int> sortedPair(const DrawRecord &draw, SortedDigitPair pair) {
-  const PairOfSorted p = pairOf(pair);
-  Digits d = digitsOf(draw);
-  sortDigitsAscending(d);
-  return {d[std::size_t(p.larger)], d[std::size_t(p.smaller)]};
-}
-
-// The label and the digits in draw order, then the pair's difference and sum.
-void fillDrawRowsWithDiffSum(ResultGrid &grid, const DrawHistory &history, SortedDigitPair pair) {
-  fillDrawRows(grid, history);
-  ResultGrid::TextId numbers[19];
-  for (int v = 0; v <= 18; ++v)
-    numbers[v] = grid.internNumber(v);
-  int row = 1;
-  for (const DrawRecord &draw : history.draws) {
-    const auto [a, b] = sortedPair(draw, pair);
-    grid.setTextId(row, kDiffCol, numbers[a - b]);
-    grid.setTextId(row, kSumCol, numbers[a + b]);
-    ++row;
-  }
-}
-
 void writeHeaders(ResultGrid &grid) {
   writeDigitHeaders(grid);
   grid.setText(0, kDiffCol, "-");
@@ -67,21 +42,31 @@ void writeHeaders(ResultGrid &grid) {
     grid.setNumber(0, c, c - kSumCol);
 }
 
-// Each value again in the column of that value. The sum 0 has no column of
-// its own: the "+" column's cell takes its colour.
+// Each draw's pair difference and sum beside its digits, and each again in
+// the column of its value, over the bands' shade. The sum 0 has no column
+// of its own: the "+" column's cell takes its colour.
 void markDiffSumCells(ResultGrid &grid, const DrawHistory &history, SortedDigitPair pair) {
-  int r = 0;
+  const PairOfSorted p = pairOf(pair);
+  ResultGrid::TextId numbers[19];
+  for (int v = 0; v <= 18; ++v)
+    numbers[v] = grid.internNumber(v);
+  int row = 0;
   for (const DrawRecord &draw : history.draws) {
-    const auto [a, b] = sortedPair(draw, pair);
-    markValueInItsColumn(grid, ++r, a - b, kFirstDiffValueCol, kTeal);
-    markValueInItsColumn(grid, r, a + b, kSumCol, kAmber);
+    ++row;
+    Digits d = digitsOf(draw);
+    sortDigitsAscending(d);
+    const int a = d[std::size_t(p.larger)], b = d[std::size_t(p.smaller)];
+    grid.setTextId(row, kDiffCol, numbers[a - b]);
+    grid.setTextId(row, kSumCol, numbers[a + b]);
+    markValueInItsColumn(grid, row, a - b, kFirstDiffValueCol, kTeal);
+    markValueInItsColumn(grid, row, a + b, kSumCol, kAmber);
   }
 }
 
 void load(ToolWindowState &state, const DrawHistory &history, SortedDigitPair pair) {
   ResultGrid &grid = startDrawRows(state);
   const int n = state.drawCount;
-  fillDrawRowsWithDiffSum(grid, history, pair);
+  fillDrawRows(grid, history);
   writeHeaders(grid);
   grid.setCurrentCell(n + 1, 1);
   shadeColumnBands(grid, n, kDiffBand, kSumBand);

@@ -15,11 +15,19 @@ void markRegionCell(ResultGrid &grid, int row, int col, ResultGrid::TextId text,
   grid.setBackColor(row, col, back);
 }
 
-void markPattern(ResultGrid &grid, int row, int firstPatternCol, std::span<const std::string_view> patterns,
-                 std::string_view pattern, Rgb back) {
-  for (std::size_t i = 0; i < patterns.size(); ++i)
-    if (patterns[i] == pattern)
-      markRegionCell(grid, row, firstPatternCol + int(i), grid.intern(pattern), back);
+PatternColumns::PatternColumns(ResultGrid &grid, int firstCol, std::span<const std::string_view> patterns) {
+  for (std::size_t i = 0; i < patterns.size(); ++i) {
+    const std::string_view pattern = patterns[i];
+    const std::size_t number = std::size_t((pattern[0] - '0') * 100 + (pattern[1] - '0') * 10 + (pattern[2] - '0'));
+    cols_[number] = firstCol + int(i);
+    ids_[number] = grid.intern(pattern);
+  }
+}
+
+void PatternColumns::mark(ResultGrid &grid, int row, const Digits &pattern, Rgb back) const {
+  const std::size_t number = std::size_t(pattern[0] * 100 + pattern[1] * 10 + pattern[2]);
+  if (cols_[number] != 0)
+    markRegionCell(grid, row, cols_[number], ids_[number], back);
 }
 
 void fillRegionDrawRows(ResultGrid &grid, const DrawHistory &history, std::span<const RegionDigit> cells) {

@@ -1,10 +1,12 @@
 #pragma once
 // The region charts: fixed regions of digits, each region's digits written on
 // every draw row, and the cells that equal one of the draw's digits coloured.
+#include "charts/drawrows.h"
 #include "charts/framework/tool.h"
 #include "core/drawfile.h"
 #include "core/resultgrid.h"
 
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -29,10 +31,19 @@ inline constexpr TwipsRect kRegionHelpPlace = {8765, 6000, 1335, 375};
 
 // Makes (row, col) current and gives it the text and back colour.
 void markRegionCell(ResultGrid &grid, int row, int col, ResultGrid::TextId text, Rgb back);
-// Marks, on `row`, the column of `pattern` among the patterns over the
-// columns from firstPatternCol on, with the pattern.
-void markPattern(ResultGrid &grid, int row, int firstPatternCol, std::span<const std::string_view> patterns,
-                 std::string_view pattern, Rgb back);
+// The pattern columns from firstCol on, one for each pattern of three
+// digits ("012") in list order.
+class PatternColumns {
+ public:
+  PatternColumns(ResultGrid &grid, int firstCol, std::span<const std::string_view> patterns);
+  // Marks, on `row`, the column of the pattern these digits spell, if any,
+  // with the pattern.
+  void mark(ResultGrid &grid, int row, const Digits &pattern, Rgb back) const;
+
+ private:
+  std::array<int, 1000> cols_{};  // by the pattern as a number; 0: no column
+  std::array<ResultGrid::TextId, 1000> ids_{};
+};
 
 // The draw rows 1..N: the label, H, T and U, and each region digit into its column.
 void fillRegionDrawRows(ResultGrid &grid, const DrawHistory &history, std::span<const RegionDigit> cells);

@@ -18,9 +18,13 @@ namespace {
 void markTicketHitsWithFooter(ResultGrid &grid, const DrawHistory &history, const TicketChartForm &form) {
   const int tickets = int(form.tickets.size());
   const int gatherCol = kFirstTicketCol + tickets;
-  const ColumnsByNumber hits(history, [&form, gatherCol](const Digits &digits, std::vector<int> &columns) {
-    for (std::size_t i = 0; i < form.tickets.size(); ++i)
-      if (hitsTicket(digits, form.tickets[i], form.match))
+  std::vector<int> ticketKeys;
+  for (std::string_view ticket : form.tickets)
+    ticketKeys.push_back(ticketKey(ticket, form.match));
+  const ColumnsByNumber hits(history, [&](const Digits &digits, std::vector<int> &columns) {
+    const int key = ticketKey(digits, form.match);
+    for (std::size_t i = 0; i < ticketKeys.size(); ++i)
+      if (key >= 0 && ticketKeys[i] == key)
         columns.push_back(kFirstTicketCol + int(i));
     if (form.gatherCounted && !columns.empty())
       columns.push_back(gatherCol);

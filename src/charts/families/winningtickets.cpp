@@ -49,9 +49,13 @@ void markAndTallyWinningTickets(ResultGrid &grid, const DrawHistory &history,
   const int lastTicketCol = kFirstWinningTicketCol + int(tickets.size()) - 1;
   const ResultGrid::TextId anyWinId = grid.intern(kAnyWinMark), starId = grid.intern(std::string_view("*"));
   const std::uint8_t red = grid.paletteIndex(kRed);
-  const ColumnsByNumber wins(history, [tickets](const Digits &digits, std::vector<int> &columns) {
-    for (std::size_t i = 0; i < tickets.size(); ++i)
-      if (hitsTicket(digits, tickets[i], TicketMatch::SortedKey))
+  std::vector<int> ticketKeys;
+  for (std::string_view ticket : tickets)
+    ticketKeys.push_back(ticketKey(ticket, TicketMatch::SortedKey));
+  const ColumnsByNumber wins(history, [&ticketKeys](const Digits &digits, std::vector<int> &columns) {
+    const int key = ticketKey(digits, TicketMatch::SortedKey);
+    for (std::size_t i = 0; i < ticketKeys.size(); ++i)
+      if (ticketKeys[i] == key)
         columns.push_back(kFirstWinningTicketCol + int(i));
   });
   const auto onWin = [&](int r, int c, int previousWin) {

@@ -48,7 +48,7 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   recommendThreeDigits(grid, history);
   writeHeaders(grid);
   showSpareRow(grid, n);
-  markRecommendedDigitHits(grid, history, 2, kRecommended, kSand, [&history](int row) {
+  markRecommendedDigits(grid, history, kRecommended, {.firstRow = 2, .hit = kSand}, [&history](int row) {
     return recommendedAfter(history.draws[std::size_t(row - 2)]);
   });
   markJustHit(grid, history);

@@ -74,10 +74,11 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   showSpareRow(grid, n);
   const RecommendedOf groupB = [&coldest](int row) { return coldest[std::size_t(row)]; };
   const RecommendedOf groupC = [&history](int row) { return digitsBySumAfter(history.draws[std::size_t(row - 2)]); };
-  markRecommendedDigitHits(grid, history, kGroupB.firstRow, kGroupB.cols, kRed, groupB);
-  markRecommendedDigitHits(grid, history, kGroupC.firstRow, kGroupC.cols, kRed, groupC);
-  markDoubleHits(grid, history, kFirstDoubleRow, kGroupB.cols, kPaleBlue, groupB);
-  markDoubleHits(grid, history, kFirstDoubleRow, kGroupC.cols, kPaleBlue, groupC);
+  for (const auto &[group, recommended] : {std::pair{kGroupB, groupB}, std::pair{kGroupC, groupC}})
+    markRecommendedDigits(grid, history, group.cols,
+                          {.firstRow = group.firstRow, .hit = kRed, .firstDoubleRow = kFirstDoubleRow,
+                           .doubleHit = kPaleBlue},
+                          recommended);
 }
 
 // The hidden chart: "*" in the column of each digit a draw holds, and the

@@ -86,9 +86,8 @@ void load(ToolWindowState &state, const DrawHistory &history) {
     };
   };
   for (int g = A; g <= F; ++g)
-    markRecommendedDigitHits(grid, history, 2, kGroups[g].cols, kSand, recommended(g));
-  for (int g = A; g <= F; ++g)
-    markDoubleHits(grid, history, 2, kGroups[g].cols, kRed, recommended(g));
+    markRecommendedDigits(grid, history, kGroups[g].cols,
+                          {.firstRow = 2, .hit = kSand, .firstDoubleRow = 2, .doubleHit = kRed}, recommended(g));
 }
 
 // A: 9 - W, and 9 less the last digit of S (of its digit sum when S > 9),

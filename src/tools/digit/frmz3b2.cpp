@@ -9,6 +9,7 @@
 #include "charts/standardwindow.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace corvessa::tools {
@@ -43,11 +44,15 @@ void load(ToolWindowState &state, const DrawHistory &history) {
 void markFormulaGroupHits(ResultGrid &grid, const DrawHistory &history) {
   markDigitSets(grid, history, kFirstGroupCol, kGroups, DigitSetMarking::OneOrMoreDigits);
   const ResultGrid::TextId yes = grid.intern(std::string_view("   -Y-"));
+  // Whether a set of drawn digits says yes, by the set, found once for each.
+  std::array<bool, 1024> yesOf{};
+  for (DigitSet drawn = 0; drawn < yesOf.size(); ++drawn)
+    yesOf[drawn] = std::any_of(std::begin(kGroups), std::end(kGroups), [drawn](std::string_view group) {
+      return digitCount(drawn & digitSetOf(group)) >= 2;
+    });
   int r = 1;
   for (const DrawRecord &draw : history.draws) {
-    const DigitSet drawn = digitSetOf(digitsOf(draw));
-    if (std::any_of(std::begin(kGroups), std::end(kGroups),
-                    [drawn](std::string_view group) { return digitCount(drawn & digitSetOf(group)) >= 2; }))
+    if (yesOf[digitSetOf(digitsOf(draw))])
       grid.setTextId(r, kYesCol, yes);
     ++r;
   }

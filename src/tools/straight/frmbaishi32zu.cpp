@@ -66,21 +66,25 @@ void markPairYes(ResultGrid &grid, const DrawHistory &history, int gameType) {
   if (gameType != 0 && gameType != 1)
     return;
   const ResultGrid::TextId yes = grid.intern(std::string_view("YES"));
-  ResultGrid::TextId pairIds[kPairs];
-  for (int i = 0; i < kPairs; ++i)
-    pairIds[i] = grid.intern(std::string_view(kPairsOfGame[gameType][i]));
+  // The pairs' columns and texts by H * 10 + T; a pair that is not the game's has none.
+  int colOf[100] = {};
+  ResultGrid::TextId pairIds[100] = {};
+  for (int i = 0; i < kPairs; ++i) {
+    const std::string_view pair = kPairsOfGame[gameType][i];
+    const int code = (pair[0] - '0') * 10 + (pair[1] - '0');
+    colOf[code] = kFirstPairCol + i;
+    pairIds[code] = grid.intern(pair);
+  }
   int r = 0;
   for (const DrawRecord &draw : history.draws) {
     ++r;
-    const char pair[2] = {char('0' + draw.h), char('0' + draw.t)};
-    for (int i = 0; i < kPairs; ++i)
-      if (std::string_view(kPairsOfGame[gameType][i]) == std::string_view(pair, 2)) {
-        const int c = kFirstPairCol + i;
-        grid.setCurrentCell(r, c);
-        grid.setBackColor(r, c, kRed);
-        grid.setTextId(r, c, pairIds[i]);
-        grid.setTextId(r, kYesCol, yes);
-      }
+    const int code = draw.h * 10 + draw.t;
+    if (const int c = colOf[code]; c != 0) {
+      grid.setCurrentCell(r, c);
+      grid.setBackColor(r, c, kRed);
+      grid.setTextId(r, c, pairIds[code]);
+      grid.setTextId(r, kYesCol, yes);
+    }
   }
 }
 

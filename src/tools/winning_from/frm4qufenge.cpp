@@ -10,7 +10,7 @@
 #include "charts/palette.h"
 #include "charts/standardwindow.h"
 
-#include <string>
+#include <string_view>
 
 namespace corvessa::tools {
 namespace {
@@ -106,14 +106,14 @@ void writeRegionCodes(ResultGrid &grid, const DrawHistory &history) {
 void markRegionPattern(ResultGrid &grid, const DrawHistory &history) {
   using namespace std::string_view_literals;
   const ResultGrid::TextId typeNames[3] = {grid.intern("Type-1"sv), grid.intern("Type-2"sv), grid.intern("Type-3"sv)};
+  const PatternColumns patterns(grid, kFirstPatternCol, kPatterns);
   int r = 0;
   for (const DrawRecord &draw : history.draws) {
     ++r;
     const Digits codes = sortedRegionCodes(draw);
     const int c1 = codes[0], c2 = codes[1], c3 = codes[2];
     const int sum = c1 + c2 + c3;
-    const std::string pattern{char('0' + c1), char('0' + c2), char('0' + c3)};
-    markPattern(grid, r, kFirstPatternCol, kPatterns, pattern, kRegionPatternBack);
+    patterns.mark(grid, r, codes, kRegionPatternBack);
     markRegionCell(grid, r, kFirstSumCol + sum - 3, grid.internNumber(sum), kRed);
     const int type = c3 == c1 ? 2 : (c2 == c1 || c3 == c2) ? 1 : 0;
     markRegionCell(grid, r, kFirstTypeCol + type, typeNames[type], kRegionPatternBack);

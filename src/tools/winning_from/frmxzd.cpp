@@ -7,7 +7,7 @@
 #include "charts/families/regions.h"
 #include "charts/standardwindow.h"
 
-#include <string>
+#include <iterator>
 
 namespace corvessa::tools {
 namespace {
@@ -20,9 +20,8 @@ constexpr RegionDigit kRegionDigits[] = {
 };
 constexpr RegionColumns kRegions[] = {{5, 7, "S"}, {9, 12, "M"}, {14, 16, "L"}};
 
-constexpr int kFirstPatternCol = 18;
+constexpr int kFirstPatternCol = 18;  // 18..27
 constexpr std::string_view kPatterns[] = {"003", "012", "021", "030", "102", "111", "120", "201", "210", "300"};
-constexpr int kLastPatternCol = 27;
 
 ToolDesign design() {
   return standardWindow({.id = titledWindow("frmxzd", "Three Regions Small Middle Large",
@@ -46,19 +45,17 @@ void load(ToolWindowState &state, const DrawHistory &history) {
 // How many of the draw's digits fall into each region, as a pattern; a
 // repeated digit counts once for each time it was drawn.
 void markRegionCounts(ResultGrid &grid, const DrawHistory &history) {
+  const PatternColumns patterns(grid, kFirstPatternCol, kPatterns);
   int r = 0;
   for (const DrawRecord &draw : history.draws) {
     ++r;
-    std::string pattern;
-    for (const RegionColumns &region : kRegions) {
-      int inRegion = 0;
+    Digits counts{};
+    for (std::size_t k = 0; k < std::size(kRegions); ++k)
       for (const RegionDigit &cell : kRegionDigits)
-        if (cell.col >= region.first && cell.col <= region.last)
+        if (cell.col >= kRegions[k].first && cell.col <= kRegions[k].last)
           for (const int d : digitsOf(draw))
-            inRegion += d == cell.digit[0] - '0';
-      pattern += std::to_string(inRegion);
-    }
-    markPattern(grid, r, kFirstPatternCol, kPatterns, pattern, kRegionPatternBack);
+            counts[k] += d == cell.digit[0] - '0';
+    patterns.mark(grid, r, counts, kRegionPatternBack);
   }
 }
 
