@@ -113,10 +113,12 @@ void fillRows(ResultGrid &grid, const DrawHistory &history, int digitCol, LabelF
 ColumnsByNumber::ColumnsByNumber(const DrawHistory &history, const Finder &find) : history_(history) {
   std::array<bool, 1000> found{};
   for (const DrawRecord &draw : history.draws) {
-    const int number = drawNumber(draw);
-    if (!found[std::size_t(number)]) {
-      found[std::size_t(number)] = true;
-      find(digitsOf(draw), columns_[std::size_t(number)]);
+    const std::size_t number = std::size_t(drawNumber(draw));
+    if (!found[number]) {
+      found[number] = true;
+      const std::size_t begin = columns_.size();
+      find(digitsOf(draw), columns_);
+      ranges_[number] = {std::uint32_t(begin), std::uint32_t(columns_.size())};
     }
   }
 }

@@ -8,9 +8,11 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corvessa::charts {
@@ -31,19 +33,22 @@ inline int digitWidth(const Digits &digits) {
 
 // The columns each draw row hits, where a draw's columns depend on its
 // number alone: found once for each number the history holds (1000 at most),
-// in the order `find` gives them. `find` appends the columns of one number.
+// in the order `find` gives them. `find` appends the columns of one number
+// to the vector it is given, and leaves what the vector held before.
 class ColumnsByNumber {
  public:
   using Finder = std::function<void(const Digits &digits, std::vector<int> &columns)>;
   ColumnsByNumber(const DrawHistory &history, const Finder &find);
   // The columns of the draw in row `row`, 1..N.
   std::span<const int> operator()(int row) const {
-    return columns_[std::size_t(drawNumber(history_.draws[std::size_t(row - 1)]))];
+    const auto [begin, end] = ranges_[std::size_t(drawNumber(history_.draws[std::size_t(row - 1)]))];
+    return {columns_.data() + begin, end - begin};
   }
 
  private:
   const DrawHistory &history_;
-  std::array<std::vector<int>, 1000> columns_;
+  std::vector<int> columns_;  // number after number, as the history first holds them
+  std::array<std::pair<std::uint32_t, std::uint32_t>, 1000> ranges_{};  // by number: [begin, end) of columns_
 };
 
 // The forms of a draw row's label in column 0, for the label 105 and the

@@ -23,10 +23,11 @@ void markTicketHitsWithFooter(ResultGrid &grid, const DrawHistory &history, cons
     ticketKeys.push_back(ticketKey(ticket, form.match));
   const ColumnsByNumber hits(history, [&](const Digits &digits, std::vector<int> &columns) {
     const int key = ticketKey(digits, form.match);
+    const std::size_t before = columns.size();
     for (std::size_t i = 0; i < ticketKeys.size(); ++i)
       if (key >= 0 && ticketKeys[i] == key)
         columns.push_back(kFirstTicketCol + int(i));
-    if (form.gatherCounted && !columns.empty())
+    if (form.gatherCounted && columns.size() > before)
       columns.push_back(gatherCol);
   });
   const ResultGrid::TextId markId = grid.intern(form.mark);

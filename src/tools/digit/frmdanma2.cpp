@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace corvessa::tools {
@@ -59,31 +60,45 @@ ToolDesign design() {
   return d;
 }
 
-void recommendDigitsFromFormulas(ResultGrid &grid, const DrawHistory &history);
+// A formula's string for each number, worked out once for each number a
+// history holds: its text and its digits as a set.
+struct FormulaStrings {
+  std::array<ResultGrid::TextId, 1000> ids{};  // 0: not worked out yet
+  std::array<DigitSet, 1000> digits{};
+};
+
+void recommendDigitsFromFormulas(ResultGrid &grid, const DrawHistory &history,
+                                 std::array<FormulaStrings, std::size(kFormulas)> &strings);
 void writeHeaders(ResultGrid &grid);
-void markDigitsYesNo(ResultGrid &grid, const DrawHistory &history, const Formula &formula);
+void markDigitsYesNo(ResultGrid &grid, const DrawHistory &history, const Formula &formula,
+                     const FormulaStrings &strings);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
   const int n = state.drawCount;
   fillDrawRows(grid, history);
-  recommendDigitsFromFormulas(grid, history);
+  std::array<FormulaStrings, std::size(kFormulas)> strings;
+  recommendDigitsFromFormulas(grid, history, strings);
   writeHeaders(grid);
   showSpareRow(grid, n);
-  for (const Formula &formula : kFormulas)
-    markDigitsYesNo(grid, history, formula);
+  for (std::size_t f = 0; f < std::size(kFormulas); ++f)
+    markDigitsYesNo(grid, history, kFormulas[f], strings[f]);
 }
 
-// The strings depend on the draw's digits only, so each of the 1000 draws is worked out once.
-void recommendDigitsFromFormulas(ResultGrid &grid, const DrawHistory &history) {
-  for (const Formula &formula : kFormulas) {
-    ResultGrid::TextId cache[1000] = {};
+// The strings depend on the draw's digits only.
+void recommendDigitsFromFormulas(ResultGrid &grid, const DrawHistory &history,
+                                 std::array<FormulaStrings, std::size(kFormulas)> &strings) {
+  for (std::size_t f = 0; f < std::size(kFormulas); ++f) {
+    FormulaStrings &cache = strings[f];
     int row = 2;
     for (const DrawRecord &draw : history.draws) {
-      const int x = draw.h * 100 + draw.t * 10 + draw.u;
-      if (cache[x] == 0)
-        cache[x] = grid.intern(firstDistinctDigits(formula.value(x), 3));
-      grid.setTextId(row++, formula.col, cache[x]);
+      const std::size_t x = std::size_t(drawNumber(draw));
+      if (cache.ids[x] == 0) {
+        const std::string digits = firstDistinctDigits(kFormulas[f].value(int(x)), 3);
+        cache.ids[x] = grid.intern(digits);
+        cache.digits[x] = digitSetOf(digits);
+      }
+      grid.setTextId(row++, kFormulas[f].col, cache.ids[x]);
     }
   }
 }
@@ -98,19 +113,16 @@ void writeHeaders(ResultGrid &grid) {
 
 // How many of the draw's three positions hold a digit of the string
 // recommended for it.
-void markDigitsYesNo(ResultGrid &grid, const DrawHistory &history, const Formula &formula) {
+void markDigitsYesNo(ResultGrid &grid, const DrawHistory &history, const Formula &formula,
+                     const FormulaStrings &strings) {
   ResultGrid::TextId marks[4] = {grid.intern(std::string_view("  -N-"))};
   for (int count = 1; count <= 3; ++count)
     marks[count] = grid.intern("  " + std::to_string(count));
-  std::array<int, 1000> digitsAfter;  // the string's digits as a set, by the draw's number; -1: not yet known
-  digitsAfter.fill(-1);
   for (std::size_t i = 1; i < history.draws.size(); ++i) {
-    const int x = drawNumber(history.draws[i - 1]);
-    if (digitsAfter[std::size_t(x)] < 0)
-      digitsAfter[std::size_t(x)] = int(digitSetOf(firstDistinctDigits(formula.value(x), 3)));
+    const DigitSet recommended = strings.digits[std::size_t(drawNumber(history.draws[i - 1]))];
     int count = 0;
     for (const int d : digitsOf(history.draws[i]))
-      count += (digitsAfter[std::size_t(x)] >> d & 1) != 0;
+      count += (recommended >> d & 1u) != 0;
     const int r = int(i) + 1;
     grid.setTextId(r, formula.markCol, marks[count]);
     if (count > 1)
