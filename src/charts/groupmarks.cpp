@@ -44,8 +44,9 @@ void markGroupHitsWithFooter(ResultGrid &grid, const DrawHistory &history, const
       grid.setBackColorIndex(r, c, red);
     };
   const int lastCol = kFirstGroupCol + int(groups.size()) - 1;
-  markHitsWithMissCountsAndFooter(grid, n, {.columns = {.firstCol = kFirstGroupCol, .lastCol = lastCol, .mark = marking.mark}},
-                                  [&hits](int r) { return hits(r); }, onThreeWayHit);
+  markHitsWithMissCountsAndFooter(
+      grid, n, {.columns = {.firstCol = kFirstGroupCol, .lastCol = lastCol, .mark = marking.mark}},
+      [&hits](int r) { return hits(r); }, onThreeWayHit);
 }
 
 }  // namespace corvessa::charts

@@ -336,10 +336,11 @@ TEST(MissStatistics, RunsAndAmountsPast65536) {
         SCOPED_TRACE(testing::Message() << "rule " << int(rule) << ", average " << int(average) << ", shade "
                                         << int(shade));
         ResultGrid grid(kN + 2, 8);
-        markHitsWithMissCountsAndFooter(
-            grid, kN,
-            {.columns = {.firstCol = 5, .lastCol = 7, .mark = "*", .shade = shade}, .maxMiss = rule, .average = average},
-            hitsOf);
+        markHitsWithMissCountsAndFooter(grid, kN,
+                                        {.columns = {.firstCol = 5, .lastCol = 7, .mark = "*", .shade = shade},
+                                         .maxMiss = rule,
+                                         .average = average},
+                                        hitsOf);
         const bool largest = rule == MaxMissRule::LargestCount;
         EXPECT_EQ(grid.text(kRun, 5), run);
         EXPECT_EQ(grid.text(kN, 7), n);

@@ -61,7 +61,9 @@ void markRegionDigits(ResultGrid &grid, const DrawHistory &history, std::span<co
       digitOfCol.resize(std::size_t(cell.col) + 1, -1);
     digitOfCol[std::size_t(cell.col)] = cell.digit[0] - '0';
   }
-  const auto digitOf = [&](int col) { return std::size_t(col) < digitOfCol.size() ? digitOfCol[std::size_t(col)] : -1; };
+  const auto digitOf = [&](int col) {
+    return std::size_t(col) < digitOfCol.size() ? digitOfCol[std::size_t(col)] : -1;
+  };
   int r = 0;
   for (const DrawRecord &draw : history.draws) {
     ++r;

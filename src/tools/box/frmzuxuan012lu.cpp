@@ -52,7 +52,6 @@ constexpr const char *kPositions[] = {"H", "T", "U"};
 constexpr int kPatternCol = 1;
 constexpr int kFirstTripleCol = 5;
 constexpr const char *kTriples[] = {"000", "111", "222", "012", "001", "002", "011", "112", "022", "122"};
-constexpr int kLastTripleCol = kFirstTripleCol + 9;
 // Route 0 is green, 1 orange, 2 keeps the grid's colour.
 constexpr Rgb kRouteBack[3] = {kMint, kOrange, 0};
 

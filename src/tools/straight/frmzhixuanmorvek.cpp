@@ -83,7 +83,8 @@ void markCandidates(ResultGrid &grid, const DrawHistory &history) {
   const ResultGrid::TextId any = grid.intern(std::string_view("(1)-----(6)YES"));
   const int n = int(history.draws.size());
   for (int r = 2; r <= n; ++r) {
-    const Digits before = digitsOf(history.draws[std::size_t(r - 2)]), now = digitsOf(history.draws[std::size_t(r - 1)]);
+    const Digits before = digitsOf(history.draws[std::size_t(r - 2)]);
+    const Digits now = digitsOf(history.draws[std::size_t(r - 1)]);
     int hits[2] = {0, 0};
     for (int i = 0; i < 6; ++i) {
       const int c = kFirstCandidateCol + i;
@@ -106,7 +107,8 @@ void markCandidates(ResultGrid &grid, const DrawHistory &history) {
     }
   }
   for (int i = 0; i < 6; ++i) {
-    const int candidate = n > 0 ? digitsOf(history.draws[std::size_t(n - 1)])[std::size_t(kCandidates[i].from - 1)] : 10;
+    const std::size_t from = std::size_t(kCandidates[i].from - 1);
+    const int candidate = n > 0 ? digitsOf(history.draws[std::size_t(n - 1)])[from] : 10;
     grid.setTextId(n + 1, kFirstCandidateCol + i, texts[i][candidate][false]);
   }
 }
