@@ -1,7 +1,5 @@
 #include "charts/columnbands.h"
 
-#include "charts/missstats.h"
-
 namespace corvessa::charts {
 
 void shadeColumnBands(ResultGrid &grid, int drawCount, const ColumnBand &first, const ColumnBand &second) {
@@ -13,13 +11,10 @@ void shadeColumnBands(ResultGrid &grid, int drawCount, const ColumnBand &first, 
       }
 }
 
-void markValueInItsColumn(ResultGrid &grid, int row, int valueCol, int firstCol, Rgb back) {
-  const ResultGrid::TextId value = grid.textId(row, valueCol);
-  if (value == 0)
-    return;
-  const int c = firstCol + int(leadingNumber(grid.viewOf(value)));
+void markValueInItsColumn(ResultGrid &grid, int row, int value, int firstCol, Rgb back) {
+  const int c = firstCol + value;
   grid.setCurrentCell(row, c);
-  grid.setTextId(row, c, value);
+  grid.setNumber(row, c, value);
   grid.setBackColor(row, c, back);
 }
 

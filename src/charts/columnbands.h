@@ -18,9 +18,8 @@ struct ColumnBand {
 // afterwards cover the tint.
 void shadeColumnBands(ResultGrid &grid, int drawCount, const ColumnBand &first, const ColumnBand &second);
 
-// The number in cell (row, valueCol) again in column firstCol + that number
-// of the same row, on `back`; that cell becomes the current cell. An empty
-// cell has no value and is left alone.
-void markValueInItsColumn(ResultGrid &grid, int row, int valueCol, int firstCol, Rgb back);
+// A value of a row, shown again in column firstCol + value of that row, on
+// `back`; that cell becomes the current cell.
+void markValueInItsColumn(ResultGrid &grid, int row, int value, int firstCol, Rgb back);
 
 }  // namespace corvessa::charts

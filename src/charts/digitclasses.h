@@ -2,6 +2,7 @@
 // The classes of a digit 0 to 9 that the classification charts count:
 // big (5 to 9) or small (0 to 4), odd or even, prime (1, 2, 3, 5, 7) or
 // composite (0, 4, 6, 8, 9), and its 012 route (the digit modulo 3).
+#include <bit>
 #include <cstddef>
 #include <string_view>
 
@@ -25,8 +26,7 @@ inline constexpr DigitClass kEvenOdd{isEvenDigit, 'E', 'O'};
 inline constexpr DigitClass kBigSmall{isBigDigit, 'B', 'S'};
 inline constexpr DigitClass kPrimeComposite{isPrimeDigit, 'P', 'C'};
 
-// Texts of digits as the tables of groups, tickets and pairs write them, and
-// as the markings read them back from the headers.
+// Texts of digits as the tables of groups, tickets and pairs write them.
 constexpr bool isDigitChar(char ch) { return ch >= '0' && ch <= '9'; }
 // Digits, each named once, in any order: a digit group ("036925").
 constexpr bool areDifferentDigits(std::string_view text) {
@@ -45,5 +45,16 @@ constexpr bool areAscendingDigits(std::string_view text) {
       return false;
   return !text.empty();
 }
+
+// Digits as a set: bit d for the digit d.
+using DigitSet = unsigned;
+constexpr DigitSet digitSetOf(std::string_view digits) {
+  DigitSet set = 0;
+  for (char ch : digits)
+    if (isDigitChar(ch))
+      set |= 1u << (ch - '0');
+  return set;
+}
+constexpr int digitCount(DigitSet set) { return std::popcount(set); }
 
 }  // namespace corvessa::charts

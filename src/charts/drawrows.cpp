@@ -135,6 +135,19 @@ void fillRows(ResultGrid &grid, const DrawHistory &history, int digitCol, LabelF
 
 }  // namespace
 
+ColumnsByNumber::ColumnsByNumber(const DrawHistory &history, const Finder &find) : history_(history) {
+  std::array<bool, 1000> found{};
+  for (const DrawRecord &draw : history.draws) {
+    const std::size_t number = std::size_t(drawNumber(draw));
+    if (!found[number]) {
+      found[number] = true;
+      const std::size_t begin = columns_.size();
+      find(digitsOf(draw), columns_);
+      ranges_[number] = {std::uint32_t(begin), std::uint32_t(columns_.size())};
+    }
+  }
+}
+
 void resetGridRows(ResultGrid &grid, int drawCount, int k) {
   grid.setRows(drawCount + 2);
   blankSpareRow(grid, drawCount, k);
@@ -165,15 +178,6 @@ void writeDigitHeaders(ResultGrid &grid) {
   grid.setText(0, 1, "H");
   grid.setText(0, 2, "T");
   grid.setText(0, 3, "U");
-}
-
-void sortDigitsAscending(Digits &d) {
-  if (d[1] < d[0])
-    std::swap(d[0], d[1]);
-  if (d[2] < d[1])
-    std::swap(d[1], d[2]);
-  if (d[1] < d[0])
-    std::swap(d[0], d[1]);
 }
 
 std::string makeBoxKey(Digits &d) {

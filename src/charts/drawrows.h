@@ -1,17 +1,55 @@
 #pragma once
 // Reading the draw history into a tool's grid: one row per draw under the
 // header row, the blank spare row under the last draw.
+#include "charts/digitclasses.h"
 #include "core/drawfile.h"
 #include "core/resultgrid.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
-#include <optional>
+#include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace corvessa::charts {
 
 using Digits = std::array<int, 3>;
+
+// A draw as the charts take it from the history they read: its H, T and U,
+// its number 0 to 999, and the set of its digits.
+inline Digits digitsOf(const DrawRecord &draw) { return {draw.h, draw.t, draw.u}; }
+inline int drawNumber(const DrawRecord &draw) { return draw.h * 100 + draw.t * 10 + draw.u; }
+inline DigitSet digitSetOf(const Digits &digits) { return 1u << digits[0] | 1u << digits[1] | 1u << digits[2]; }
+// The sum H + T + U and the width, the largest digit less the smallest.
+inline int digitSum(const Digits &digits) { return digits[0] + digits[1] + digits[2]; }
+inline int digitWidth(const Digits &digits) {
+  const auto [low, high] = std::minmax({digits[0], digits[1], digits[2]});
+  return high - low;
+}
+
+// The columns each draw row hits, where a draw's columns depend on its
+// number alone: found once for each number the history holds (1000 at most),
+// in the order `find` gives them. `find` appends the columns of one number
+// to the vector it is given, and leaves what the vector held before.
+class ColumnsByNumber {
+ public:
+  using Finder = std::function<void(const Digits &digits, std::vector<int> &columns)>;
+  ColumnsByNumber(const DrawHistory &history, const Finder &find);
+  // The columns of the draw in row `row`, 1..N.
+  std::span<const int> operator()(int row) const {
+    const auto [begin, end] = ranges_[std::size_t(drawNumber(history_.draws[std::size_t(row - 1)]))];
+    return {columns_.data() + begin, end - begin};
+  }
+
+ private:
+  const DrawHistory &history_;
+  std::vector<int> columns_;  // number after number, as the history first holds them
+  std::array<std::pair<std::uint32_t, std::uint32_t>, 1000> ranges_{};  // by number: [begin, end) of columns_
+};
 
 // The forms of a draw row's label in column 0, for the label 105 and the
 // digits 1 2 3. A negative label takes "-" in the sign place.
@@ -51,31 +89,18 @@ using KeyRoutine = std::string (*)(Digits &digits);
 void fillDrawRowsWithBoxKey(ResultGrid &grid, const DrawHistory &history, int keyCol,
                             KeyRoutine key = nullptr /* makeBoxKey */, LabelForm form = LabelForm::Standard);
 
-// Reading digits back from the grid, one rule for every chart: a cell that
-// holds anything but one digit 0 to 9 (a row that holds no draw) is passed
-// over, and a chart leaves what it would mark from it unmarked. No chart
-// takes such a cell for a digit it does not show.
-//
-// The digit a cell holds as its whole text, or -1.
-inline int cellDigit(const ResultGrid &grid, int row, int col) {
-  const std::string_view text = grid.textView(row, col);
-  return text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : -1;
-}
-// The three digits of cells firstCol..firstCol + 2 of a row (a draw's H, T
-// and U where the chart keeps them), or nothing when one is not a digit.
-inline std::optional<Digits> readDrawDigits(const ResultGrid &grid, int row, int firstCol = 1) {
-  const Digits digits{cellDigit(grid, row, firstCol), cellDigit(grid, row, firstCol + 1),
-                      cellDigit(grid, row, firstCol + 2)};
-  if (digits[0] < 0 || digits[1] < 0 || digits[2] < 0)
-    return std::nullopt;
-  return digits;
-}
-
 // "H", "T" and "U" over the digit columns 1..3.
 void writeDigitHeaders(ResultGrid &grid);
 
-// Three compare-exchange steps on (1, 2), (2, 3), (1, 2).
-void sortDigitsAscending(Digits &digits);
+// Three compare-exchange steps on (1, 2), (2, 3), (1, 2), without a branch:
+// a long history's digits follow no pattern a branch could guess.
+inline void sortDigitsAscending(Digits &d) {
+  const int a = std::min(d[0], d[1]), b = std::max(d[0], d[1]);
+  const int c = std::min(b, d[2]);
+  d[2] = std::max(b, d[2]);
+  d[0] = std::min(a, c);
+  d[1] = std::max(a, c);
+}
 // The draw's distinct digits ascending: "5" for 5 5 5, "27" for 7 2 7, "049" for 9 0 4.
 std::string makeBoxKey(Digits &digits);
 

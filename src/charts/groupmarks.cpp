@@ -1,31 +1,13 @@
 #include "charts/groupmarks.h"
 
+#include "charts/digitclasses.h"
 #include "charts/drawrows.h"
+#include "charts/missstats.h"
 #include "charts/palette.h"
 
-#include <array>
 #include <vector>
 
 namespace corvessa::charts {
-
-namespace {
-
-// How often each character occurs in a header.
-std::array<std::uint8_t, 256> groupTable(std::string_view header) {
-  std::array<std::uint8_t, 256> table{};
-  for (char ch : header)
-    ++table[static_cast<unsigned char>(ch)];
-  return table;
-}
-
-int matchCount(const std::array<std::uint8_t, 256> &table, std::string_view key) {
-  int count = 0;
-  for (char ch : key)
-    count += table[static_cast<unsigned char>(ch)];
-  return count;
-}
-
-}  // namespace
 
 void fillBoxKeyDrawRows(ResultGrid &grid, const DrawHistory &history) {
   fillDrawRowsWithBoxKey(grid, history, kKeyCol);
@@ -37,31 +19,34 @@ void writeGroupHeaders(ResultGrid &grid, int firstCol, std::span<const std::stri
     grid.setText(0, firstCol + int(i), groups[i]);
 }
 
-int groupMatchCount(const ResultGrid &grid, int row, int col) {
-  return matchCount(groupTable(grid.textView(0, col)), grid.textView(row, kKeyCol));
-}
-
-void markGroupHits(ResultGrid &grid, int drawCount, int lastCol, std::string_view mark, bool threeWayBox,
-                   bool redHitBecomesCurrent) {
-  const ResultGrid::TextId markId = grid.intern(mark);
-  std::vector<std::array<std::uint8_t, 256>> tables;
-  for (int c = kFirstGroupCol; c <= lastCol; ++c)
-    tables.push_back(groupTable(grid.textView(0, c)));
-  // Row by row: a row's cells lie side by side in the grid.
-  for (int r = 1; r <= drawCount; ++r) {
-    const std::string_view key = grid.textView(r, kKeyCol);
-    for (int c = kFirstGroupCol; c <= lastCol; ++c) {
-      const int count = matchCount(tables[std::size_t(c - kFirstGroupCol)], key);
-      if (count == 3) {
-        grid.setTextId(r, c, markId);
-      } else if (threeWayBox && count == 2 && key.size() == 2) {
-        grid.setTextId(r, c, markId);
-        if (redHitBecomesCurrent)
-          grid.setCurrentCell(r, c);
-        grid.setBackColor(r, c, kRed);
-      }
-    }
-  }
+void markGroupHitsWithFooter(ResultGrid &grid, const DrawHistory &history, const GroupMarking &marking) {
+  const int n = int(history.draws.size());
+  std::vector<DigitSet> groups;
+  for (std::string_view group : marking.groups)
+    groups.push_back(digitSetOf(group));
+  const auto inside = [&](const Digits &digits, std::size_t group) {
+    const DigitSet drawn = digitSetOf(digits);
+    const int different = digitCount(drawn);
+    return (drawn & ~groups[group]) == 0 && (different == 3 || (marking.threeWayBox && different == 2));
+  };
+  const ColumnsByNumber hits(history, [&](const Digits &digits, std::vector<int> &columns) {
+    for (std::size_t i = 0; i < groups.size(); ++i)
+      if (inside(digits, i))
+        columns.push_back(kFirstGroupCol + int(i));
+  });
+  OnHit onThreeWayHit;
+  if (marking.threeWayBox)
+    onThreeWayHit = [&grid, &history, &marking, red = grid.paletteIndex(kRed)](int r, int c, int) {
+      if (digitCount(digitSetOf(digitsOf(history.draws[std::size_t(r - 1)]))) != 2)
+        return;
+      if (marking.redHitBecomesCurrent)
+        grid.setCurrentCell(r, c);
+      grid.setBackColorIndex(r, c, red);
+    };
+  const int lastCol = kFirstGroupCol + int(groups.size()) - 1;
+  markHitsWithMissCountsAndFooter(
+      grid, n, {.columns = {.firstCol = kFirstGroupCol, .lastCol = lastCol, .mark = marking.mark}},
+      [&hits](int r) { return hits(r); }, onThreeWayHit);
 }
 
 }  // namespace corvessa::charts

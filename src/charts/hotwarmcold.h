@@ -3,7 +3,11 @@
 // in the seven draws before a row; equal counts stand in ascending digit
 // order. "Cold Warm Hot" calls ranks 1 to 3 hot, 4 to 7 warm and 8 to 10
 // cold; Recommend "Pairs" pairs up ranks 1 to 4 as hot and 7 to 10 as cold.
+#include "core/drawfile.h"
 #include "core/resultgrid.h"
+
+#include <array>
+#include <functional>
 
 namespace corvessa::charts {
 
@@ -20,12 +24,15 @@ inline constexpr int kRankedDraws = 7;
 inline constexpr Rgb kCountExactly2 = rgb(255, 243, 42);
 inline constexpr Rgb kCountBelow2 = rgb(1, 188, 243);
 
-// For every row r from 8 to N + 1, the coming draw's row included, of a grid
-// of N draws in rows 1..N: the counts of the ten digits over the
-// digits in columns 34..36 of rows r - 7 .. r - 1 (a repeated digit counts
-// twice) into columns 1..10, coloured by count, and the header texts of those
-// columns (their digits) into columns 12..21 in descending order of count.
-// A cell that holds no digit 0 to 9 is not counted.
-void rankDigitsHotWarmCold(ResultGrid &grid, int drawCount);
+// The ten digits in rank order, rank 1 first.
+using DigitRanking = std::array<int, 10>;
+using OnRanking = std::function<void(int row, const DigitRanking &ranking)>;
+
+// For every row r from 8 to N + 1, the coming draw's row included: the
+// counts of the ten digits over the draws of rows r - 7 .. r - 1 (a repeated
+// digit counts twice) into columns 1..10, coloured by count, and the digits
+// into columns 12..21 in descending order of count; then `onRanking` (if
+// any) learns the row's ranking.
+void rankDigitsHotWarmCold(ResultGrid &grid, const DrawHistory &history, const OnRanking &onRanking = {});
 
 }  // namespace corvessa::charts

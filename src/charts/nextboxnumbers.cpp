@@ -1,7 +1,5 @@
 #include "charts/nextboxnumbers.h"
 
-#include "charts/hotwarmcold.h"
-
 #include <algorithm>
 #include <span>
 #include <string>
@@ -9,23 +7,12 @@
 
 namespace corvessa::charts {
 
-std::optional<HotWarmColdRanking> rankingOfRow(const ResultGrid &grid, int row) {
-  if (row < 0 || row >= grid.rows() || grid.cols() <= kLastRankCol)
-    return std::nullopt;
-  int digits[10];
-  bool seen[10] = {};
-  for (int i = 0; i < 10; ++i) {
-    const std::string_view text = grid.textView(row, kFirstHotCol + i);
-    if (text.size() != 1 || text[0] < '0' || text[0] > '9' || seen[text[0] - '0'])
-      return std::nullopt;
-    digits[i] = text[0] - '0';
-    seen[digits[i]] = true;
-  }
-  HotWarmColdRanking ranking;
-  std::copy_n(digits, 3, ranking.hot.begin());
-  std::copy_n(digits + 3, 4, ranking.warm.begin());
-  std::copy_n(digits + 7, 3, ranking.cold.begin());
-  return ranking;
+HotWarmColdRanking classesOf(const DigitRanking &ranking) {
+  HotWarmColdRanking classes;
+  std::copy_n(ranking.begin(), 3, classes.hot.begin());
+  std::copy_n(ranking.begin() + 3, 4, classes.warm.begin());
+  std::copy_n(ranking.begin() + 7, 3, classes.cold.begin());
+  return classes;
 }
 
 namespace {

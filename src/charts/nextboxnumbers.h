@@ -1,7 +1,7 @@
 #pragma once
 // The box numbers for the coming draw, grouped by their hot-warm-cold
 // pattern, as the Cold Warm Hot window lists them.
-#include "core/resultgrid.h"
+#include "charts/hotwarmcold.h"
 
 #include <QString>
 #include <array>
@@ -16,9 +16,8 @@ struct HotWarmColdRanking {
   std::array<int, 3> cold{};
 };
 
-// Columns 12..21 of a row, or nothing when they do not hold ten different
-// digits (a history of fewer than seven draws leaves the row empty).
-std::optional<HotWarmColdRanking> rankingOfRow(const ResultGrid &grid, int row);
+// The classes of a ranking: ranks 1 to 3 hot, 4 to 7 warm, 8 to 10 cold.
+HotWarmColdRanking classesOf(const DigitRanking &ranking);
 
 // Ten sections "003:" ... "111:", each its heading and CR LF, its box numbers
 // (digits ascending, each followed by a blank) and CR LF CR LF: all 220 box

@@ -27,30 +27,30 @@ std::string firstDistinctDigits(double value, int n) {
   return digits.substr(0, std::size_t(std::max(n, 0)));
 }
 
-void markRecommendedDigitHits(ResultGrid &grid, int drawCount, int firstRow, RecommendedDigitGroup group, Rgb hit) {
+void markRecommendedDigits(ResultGrid &grid, const DrawHistory &history, RecommendedDigitGroup group,
+                           const RecommendedMarks &marks, const RecommendedOf &recommended) {
   const ResultGrid::TextId mark = grid.intern(kRecommendHitMark);
-  for (int r = std::max(firstRow, 1); r <= drawCount; ++r) {
-    const std::span<const ResultGrid::TextId> row = std::as_const(grid).rowTextIds(r);
-    for (int i = 1; i <= 3; ++i)
+  const std::uint8_t hit = grid.paletteIndex(marks.hit);
+  for (int r = std::max(marks.firstRow, 2); r <= int(history.draws.size()); ++r) {
+    const Digits digits = recommended(r);
+    const Digits drawn = digitsOf(history.draws[std::size_t(r - 1)]);
+    for (const int d : drawn)
       for (int c = group.firstCol; c <= group.lastCol; ++c)
-        if (row[std::size_t(c)] != 0 && row[std::size_t(c)] == row[std::size_t(i)]) {
+        if (digits[std::size_t(c - group.firstCol)] == d) {
           grid.setCurrentCell(r, c);
-          grid.setBackColor(r, c, hit);
+          grid.setBackColorIndex(r, c, hit);
           grid.setTextId(r, group.markCol, mark);
         }
-  }
-}
-
-void markDoubleHits(ResultGrid &grid, int drawCount, int firstRow, RecommendedDigitGroup group, Rgb hit,
-                    Rgb doubleHit) {
-  for (int r = std::max(firstRow, 1); r <= drawCount; ++r) {
+    if (marks.firstDoubleRow == 0 || r < marks.firstDoubleRow)
+      continue;
+    const DigitSet drawnSet = digitSetOf(drawn);
     int hits = 0;
     for (int c = group.firstCol; c <= group.lastCol; ++c)
-      hits += grid.backColor(r, c) == hit;
+      hits += (drawnSet >> digits[std::size_t(c - group.firstCol)] & 1u) != 0;
     grid.setCurrentCell(r, group.lastCol);
     if (hits > 1) {
       grid.setCurrentCell(r, group.markCol);
-      grid.setBackColor(r, group.markCol, doubleHit);
+      grid.setBackColor(r, group.markCol, marks.doubleHit);
     }
   }
 }
@@ -82,8 +82,8 @@ void loadOneDigitRows(ToolWindowState &state, const DrawHistory &history) {
 ToolEntry oneDigitTool(const char *windowName, const char *caption, OneDigitStep recommend, OneDigitStep mark) {
   return {oneDigitDesign(windowName, caption), [recommend, mark](ToolWindowState &state, const DrawHistory &history) {
             loadOneDigitRows(state, history);
-            recommend(state.grid, state.drawCount);
-            mark(state.grid, state.drawCount);
+            recommend(state.grid, history);
+            mark(state.grid, history);
           }};
 }
 

@@ -4,9 +4,11 @@
 // and the windows' design. A recommendation made from draw r stands in row
 // r + 1, beside the draw it was made for, so the spare row N + 1 holds the
 // one for the coming draw.
+#include "charts/drawrows.h"
 #include "charts/framework/tool.h"
 #include "core/resultgrid.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,22 +27,31 @@ std::string firstDistinctDigits(double value, int n);
 
 inline constexpr std::string_view kRecommendHitMark = "-Y-";
 
-// The columns of one group of recommended digits and its mark column.
+// The columns of one group of recommended digits (two or three) and its mark column.
 struct RecommendedDigitGroup {
   int firstCol, lastCol, markCol;
 };
 
-// On draw rows firstRow..N: every recommended cell whose digit equals one of
-// the draw's digits (columns 1..3) gets the back colour `hit` and becomes the
-// current cell, and the group's mark cell gets "-Y-". An empty cell matches
-// nothing.
-void markRecommendedDigitHits(ResultGrid &grid, int drawCount, int firstRow, RecommendedDigitGroup group, Rgb hit);
+// The group's digits recommended for draw row r (firstRow on), in column
+// order; a group of two columns takes the first two.
+using RecommendedOf = std::function<Digits(int row)>;
 
-// On draw rows firstRow..N: the mark cell of a group with two or more
-// recommended cells of the back colour `hit` gets the back colour `doubleHit`.
-// The current cell ends on the last cell looked at or coloured.
-void markDoubleHits(ResultGrid &grid, int drawCount, int firstRow, RecommendedDigitGroup group, Rgb hit,
-                    Rgb doubleHit);
+// How a group's recommended digits that a draw holds are marked.
+struct RecommendedMarks {
+  int firstRow;            // the first draw row marked, 2 or more
+  Rgb hit;
+  int firstDoubleRow = 0;  // where double hits are marked from; 0: never
+  Rgb doubleHit = 0;
+};
+
+// On draw rows firstRow..N: every recommended cell whose digit the draw
+// holds gets the back colour `hit` and becomes the current cell, position
+// after position of the draw, and the group's mark cell gets "-Y-". Then,
+// from firstDoubleRow on, the cell of the group's last digit becomes current
+// and, where two or more of its cells hold drawn digits, the mark cell gets
+// the back colour `doubleHit` and becomes current.
+void markRecommendedDigits(ResultGrid &grid, const DrawHistory &history, RecommendedDigitGroup group,
+                           const RecommendedMarks &marks, const RecommendedOf &recommended);
 
 // The two one-digit windows share their grid: the label, H, T, U, a narrow
 // gap, "1 digit" (the digit recommended for the draw) and "Y/N".
@@ -53,9 +64,9 @@ void writeOneDigitHeaders(ResultGrid &grid);
 // under them, that row's first digit cell current and the grid scrolled to it.
 void loadOneDigitRows(ToolWindowState &state, const DrawHistory &history);
 // A one-digit tool: its window, and a load that starts as above and then
-// runs the tool's own two routines on draw rows 1..N: the one that writes the
+// runs the tool's own two routines on the history: the one that writes the
 // recommended digits, then the one that marks them.
-using OneDigitStep = void (*)(ResultGrid &grid, int drawCount);
+using OneDigitStep = void (*)(ResultGrid &grid, const DrawHistory &history);
 ToolEntry oneDigitTool(const char *windowName, const char *caption, OneDigitStep recommend, OneDigitStep mark);
 
 }  // namespace corvessa::charts

@@ -2,13 +2,12 @@
 
 #include "charts/drawrows.h"
 
-#include <string>
 #include <vector>
 
 namespace corvessa::charts {
 
 std::array<int, 3> sortedPairCodes(const DrawRecord &draw) {
-  Digits d{draw.h, draw.t, draw.u};
+  Digits d = digitsOf(draw);
   sortDigitsAscending(d);
   return {d[0] * 10 + d[1], d[0] * 10 + d[2], d[1] * 10 + d[2]};
 }
@@ -33,48 +32,29 @@ void fillSortedPairs(ResultGrid &grid, const DrawHistory &history, int firstCol)
   }
 }
 
-namespace {
+int pairCode(std::string_view pair) { return (pair[0] - '0') * 10 + (pair[1] - '0'); }
 
-int pairCodeOf(std::string_view text) {
-  if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9')
-    return -1;
-  return (text[0] - '0') * 10 + (text[1] - '0');
-}
-
-}  // namespace
-
-void markPairsUnderHeaders(ResultGrid &grid, int drawCount, int pairCol, int first, int last, Rgb mark) {
-  // The header columns that each pair text equals, found once per pair.
+void markPairsInTheirColumns(ResultGrid &grid, const DrawHistory &history, int firstCol,
+                             std::span<const int> columnPairs, Rgb mark) {
+  // The columns of each pair and its text, found once per pair.
   std::vector<int> columnsOf[100];
-  bool known[100] = {};
-  auto headerColumns = [&](std::string_view text, std::vector<int> &out) {
-    for (int c = first; c <= last; ++c)
-      if (grid.textView(0, c) == text)
-        out.push_back(c);
-  };
-  std::vector<int> other;
-  for (int r = 1; r <= drawCount; ++r)
-    for (int k = 0; k < 3; ++k) {
-      const std::string_view text = grid.textView(r, pairCol + k);
-      const int code = pairCodeOf(text);
-      const std::vector<int> *columns = &other;
-      if (code >= 0) {
-        if (!known[code]) {
-          headerColumns(text, columnsOf[code]);
-          known[code] = true;
-        }
-        columns = &columnsOf[code];
-      } else {
-        other.clear();
-        if (!text.empty())
-          headerColumns(text, other);
-      }
-      for (int c : *columns) {
-        grid.setTextId(r, c, grid.textId(0, c));
+  ResultGrid::TextId pairIds[100] = {};
+  for (std::size_t i = 0; i < columnPairs.size(); ++i) {
+    const int code = columnPairs[i];
+    columnsOf[code].push_back(firstCol + int(i));
+    if (pairIds[code] == 0)
+      pairIds[code] = internPair(grid, code);
+  }
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
+    for (const int code : sortedPairCodes(draw))
+      for (const int c : columnsOf[code]) {
+        grid.setTextId(r, c, pairIds[code]);
         grid.setBackColor(r, c, mark);
         grid.setCurrentCell(r, c);
       }
-    }
+  }
 }
 
 }  // namespace corvessa::charts

@@ -7,6 +7,8 @@
 #include "core/resultgrid.h"
 
 #include <array>
+#include <span>
+#include <string_view>
 
 namespace corvessa::charts {
 
@@ -20,10 +22,15 @@ ResultGrid::TextId internPair(ResultGrid &grid, int code);
 // Size the grid first.
 void fillSortedPairs(ResultGrid &grid, const DrawHistory &history, int firstCol);
 
-// For draw rows 1..N, each of the pair columns pairCol..pairCol + 2 in turn
-// and each header column first..last: where the pair's text equals the
-// header's, the cell gets the header's text on `mark` and becomes the
-// current cell. A pair that a draw holds twice marks the same cell twice.
-void markPairsUnderHeaders(ResultGrid &grid, int drawCount, int pairCol, int first, int last, Rgb mark);
+// A pair written smaller digit first ("05") as its number 10 * smaller + larger.
+int pairCode(std::string_view pair);
+
+// For draw rows 1..N, each of the draw's sorted pairs in turn and each
+// column from firstCol on, whose pair `columnPairs` gives in column order:
+// where the draw's pair is the column's, the cell gets the pair on `mark`
+// and becomes the current cell. A pair that a draw holds twice marks the
+// same cell twice.
+void markPairsInTheirColumns(ResultGrid &grid, const DrawHistory &history, int firstCol,
+                             std::span<const int> columnPairs, Rgb mark);
 
 }  // namespace corvessa::charts

@@ -2,8 +2,6 @@
 
 #include "charts/drawrows.h"
 
-#include <algorithm>
-
 namespace corvessa::charts {
 
 void fillSumWidthColumns(ResultGrid &grid, const DrawHistory &history, const SumWidthColumns &columns) {
@@ -15,13 +13,12 @@ void fillSumWidthColumns(ResultGrid &grid, const DrawHistory &history, const Sum
   int row = 1;
   for (const DrawRecord &draw : history.draws) {
     if (columns.sumCol != kNoColumn) {
-      grid.setTextId(row, columns.sumCol, numbers[draw.h + draw.t + draw.u]);
+      grid.setTextId(row, columns.sumCol, numbers[digitSum(digitsOf(draw))]);
       if (sumBack != 0)
         grid.setBackColorIndex(row, columns.sumCol, sumBack);
     }
     if (columns.widthCol != kNoColumn) {
-      const auto [low, high] = std::minmax({draw.h, draw.t, draw.u});
-      grid.setTextId(row, columns.widthCol, numbers[high - low]);
+      grid.setTextId(row, columns.widthCol, numbers[digitWidth(digitsOf(draw))]);
       if (widthBack != 0)
         grid.setBackColorIndex(row, columns.widthCol, widthBack);
     }

@@ -57,24 +57,23 @@ bool rowHasNoRankingOrPattern(const ResultGrid &g, int row) {
 }  // namespace
 
 // The shared routine on a bare grid, as any window with these columns calls it.
-TEST(RankDigitsHotWarmCold, RanksRowsEightToTheComingDrawsFromColumns34To36) {
+TEST(RankDigitsHotWarmCold, RanksRowsEightToTheComingDrawsOverTheSevenDrawsBefore) {
+  const DrawHistory draws = parseDrawHistory(history(sevenDrawsAnd({"4 4 9"}), kFirstLabel));
+  ASSERT_EQ(draws.draws.size(), 8u);
   ResultGrid g(11, 37);  // 8 draws, the coming draw's row and one more
-  for (int d = 0; d < 10; ++d)
-    g.setNumber(0, 1 + d, d);
-  const char *const draws[] = {"555", "888", "555", "811", "199", "023", "467", "44x", "12"};
-  for (int r = 1; r <= 9; ++r)
-    for (int k = 0; draws[r - 1][k]; ++k)
-      g.setText(r, 34 + k, std::string_view(draws[r - 1] + k, 1));
   g.setText(10, 12, "kept");
-  rankDigitsHotWarmCold(g, 8);
+  std::vector<std::pair<int, DigitRanking>> rankings;
+  rankDigitsHotWarmCold(g, draws, [&](int row, const DigitRanking &ranking) { rankings.emplace_back(row, ranking); });
 
   EXPECT_EQ(rowTexts(g, 8, 1, 21), "1 3 1 1 1 6 1 1 4 2  5 8 1 9 0 2 3 4 6 7");
-  // Row 8's "x" is no digit and is not counted: 21 positions less one.
-  EXPECT_EQ(rowTexts(g, 9, 1, 21), "1 3 1 1 3 3 1 1 4 2  8 1 4 5 9 0 2 3 6 7");
+  // Row 9 counts draws 2 to 8: the first draw has left the seven.
+  EXPECT_EQ(rowTexts(g, 9, 1, 21), "1 3 1 1 3 3 1 1 4 3  8 1 4 5 9 0 2 3 6 7");
   for (int r : {1, 7})
     EXPECT_EQ(rowTexts(g, r, 1, 21).trimmed(), QString()) << "row " << r;
   // Row 10, after the coming draw's row 9, is no target.
   EXPECT_EQ(rowTexts(g, 10, 1, 21), "           kept         ");
+  EXPECT_EQ(rankings, (std::vector<std::pair<int, DigitRanking>>{{8, {5, 8, 1, 9, 0, 2, 3, 4, 6, 7}},
+                                                                {9, {8, 1, 4, 5, 9, 0, 2, 3, 6, 7}}}));
 }
 
 TEST(ColdWarmHot, LayoutHeadersWidthsAndAlignment) {
@@ -246,11 +245,22 @@ TEST(NextBoxNumbers, WorkedExampleByteForByte) {
   EXPECT_EQ(nextBoxNumbersText(kWorkedExample), QString::fromLatin1(kWorkedExampleText));
 }
 
-TEST(NextBoxNumbers, ComesFromTheRowUnderTheLastDraw) {
-  const ResultGrid g = chart(kColdWarmHot, history(sevenDrawsAnd(), kFirstLabel));
-  const auto ranking = rankingOfRow(g, g.rows() - 2);
-  ASSERT_TRUE(ranking.has_value());
-  EXPECT_EQ(nextBoxNumbersText(ranking), QString::fromLatin1(kWorkedExampleText));
+namespace {
+
+// The list that "Next Box numbers " shows after the load of these draws.
+QString nextBoxNumbersShown(const QByteArray &draws) {
+  ToolSession session(registeredTool(kColdWarmHot));
+  session.load(parseDrawHistory(draws));
+  session.click(QStringLiteral("Command2"));
+  EXPECT_TRUE(session.state().control(QStringLiteral("Text1")).visible);
+  return session.state().control(QStringLiteral("Text1")).text;
+}
+
+}  // namespace
+
+TEST(NextBoxNumbers, ComeFromTheRankingForTheComingDraw) {
+  EXPECT_EQ(nextBoxNumbersShown(history(sevenDrawsAnd(), kFirstLabel)), QString::fromLatin1(kWorkedExampleText));
+  EXPECT_EQ(classesOf({5, 8, 1, 9, 0, 2, 3, 4, 6, 7}).warm, kWorkedExample.warm);
 }
 
 TEST(NextBoxNumbers, EveryBoxOnceUnderItsOwnPattern) {
@@ -286,12 +296,11 @@ TEST(NextBoxNumbers, EveryBoxOnceUnderItsOwnPattern) {
 }
 
 TEST(NextBoxNumbers, WithoutARankingSaysThereAreNotEnoughDraws) {
-  for (int n : {0, 3, 6}) {
-    const ResultGrid g = chart(kColdWarmHot, history(QStringList(n, QStringLiteral("2 7 1")), kFirstLabel));
-    const auto ranking = rankingOfRow(g, g.rows() - 2);
-    EXPECT_FALSE(ranking.has_value()) << n << " draws";
-    EXPECT_EQ(nextBoxNumbersText(ranking), QString::fromLatin1(kNotEnoughDrawsText));
-  }
+  for (int n : {0, 3, 6})
+    EXPECT_EQ(nextBoxNumbersShown(history(QStringList(n, QStringLiteral("2 7 1")), kFirstLabel)),
+              QString::fromLatin1(kNotEnoughDrawsText))
+        << n << " draws";
+  EXPECT_EQ(nextBoxNumbersText(std::nullopt), QString::fromLatin1(kNotEnoughDrawsText));
   EXPECT_TRUE(QString::fromLatin1(kNotEnoughDrawsText).startsWith(QStringLiteral("Not enough draws")));
 }
 

@@ -1,4 +1,4 @@
-// Marking the draws whose box key lies inside the digit group of a column's header.
+// Marking the draws whose box number lies inside a digit group of the chart's description.
 #include "charts/groupmarks.h"
 #include "support/core/qtprint.h"
 
@@ -9,46 +9,50 @@ using namespace corvessa::charts;
 
 namespace {
 
-// Draw rows 1.. with their box keys in column 4, groups in the headers of 5...
-ResultGrid keyed(const std::vector<const char *> &keys, const std::vector<const char *> &groups) {
-  ResultGrid grid(int(keys.size()) + 2, 5 + int(groups.size()));
-  for (std::size_t i = 0; i < keys.size(); ++i)
-    grid.setText(int(i) + 1, kKeyCol, keys[i]);
-  for (std::size_t i = 0; i < groups.size(); ++i)
-    grid.setText(0, kFirstGroupCol + int(i), groups[i]);
-  return grid;
+// A history of draws given as "294".
+DrawHistory drawsOf(const std::vector<const char *> &draws) {
+  DrawHistory history;
+  for (const char *d : draws)
+    history.draws.push_back({.label = 1, .h = std::uint8_t(d[0] - '0'), .t = std::uint8_t(d[1] - '0'),
+                             .u = std::uint8_t(d[2] - '0')});
+  return history;
 }
 
-QStringList marks(const ResultGrid &grid, int col) {
+// The marks of a group column's draw rows, "/red" after a mark on red; a
+// miss count shows as "".
+QStringList marks(const ResultGrid &grid, int n, int col, const QString &mark) {
   QStringList out;
-  for (int r = 1; r < grid.rows() - 1; ++r)
-    out << grid.text(r, col) + (grid.backColor(r, col) == rgb(255, 0, 0) ? "/red" : "");
+  for (int r = 1; r <= n; ++r)
+    out << (grid.text(r, col) == mark ? mark : QString()) +
+               (grid.backColor(r, col) == rgb(255, 0, 0) ? "/red" : "");
   return out;
+}
+
+ResultGrid marked(const DrawHistory &history, const GroupMarking &marking) {
+  ResultGrid grid(int(history.draws.size()) + 2, kFirstGroupCol + int(marking.groups.size()));
+  markGroupHitsWithFooter(grid, history, marking);
+  return grid;
 }
 
 }  // namespace
 
-TEST(GroupMarks, MatchCountCountsEqualCharacterPairs) {
-  ResultGrid grid = keyed({"149", "17", "5", "123"}, {"145789", "11234", "0123456789"});
-  EXPECT_EQ(groupMatchCount(grid, 1, 5), 3);
-  EXPECT_EQ(groupMatchCount(grid, 2, 5), 2);
-  EXPECT_EQ(groupMatchCount(grid, 3, 5), 1);
-  EXPECT_EQ(groupMatchCount(grid, 4, 6), 4);  // a repeated group digit counts twice
-  EXPECT_EQ(groupMatchCount(grid, 4, 7), 3);
-}
-
 TEST(GroupMarks, SeveralGroupsLengthAndMarker) {
-  ResultGrid grid = keyed({"012", "013", "12", "4", "234", "123"}, {"01234", "1234", "0123"});
-  markGroupHits(grid, 6, 7, "****");
-  // Each group is read whole, whatever its length: 234 lies inside "01234", not inside "0123".
-  EXPECT_EQ(marks(grid, 5), (QStringList{"****", "****", "", "", "****", "****"}));
-  EXPECT_EQ(marks(grid, 6), (QStringList{"", "", "", "", "****", "****"}));
-  EXPECT_EQ(marks(grid, 7), (QStringList{"****", "****", "", "", "", "****"}));
+  const DrawHistory history = drawsOf({"012", "310", "122", "444", "234", "321"});
+  const std::string_view groups[] = {"01234", "1234", "0123"};
+  const ResultGrid grid = marked(history, {.groups = groups, .mark = "****"});
+  // Each group is taken whole, whatever its length: 234 lies inside "01234", not inside "0123".
+  EXPECT_EQ(marks(grid, 6, 5, "****"), (QStringList{"****", "****", "", "", "****", "****"}));
+  EXPECT_EQ(marks(grid, 6, 6, "****"), (QStringList{"", "", "", "", "****", "****"}));
+  EXPECT_EQ(marks(grid, 6, 7, "****"), (QStringList{"****", "****", "", "", "", "****"}));
 
-  ResultGrid any = keyed({"149", "17", "5", "146", "38", "14"}, {"145789"});
-  markGroupHits(any, 6, 5, "*****", true);  // the winning sets of any box
-  EXPECT_EQ(marks(any, 5), (QStringList{"*****", "*****/red", "", "", "", "*****/red"}));
-  ResultGrid sixWay = keyed({"149", "17", "5", "146", "38", "14"}, {"145789"});
-  markGroupHits(sixWay, 6, 5, "*****");
-  EXPECT_EQ(marks(sixWay, 5), (QStringList{"*****", "", "", "", "", ""}));
+  const DrawHistory any = drawsOf({"149", "177", "555", "146", "388", "414"});
+  const std::string_view group[] = {"145789"};
+  // The winning sets of any box: a 3 Way Box draw inside the group on red, and current.
+  const ResultGrid anyBox = marked(any, {.groups = group, .mark = "*****", .threeWayBox = true,
+                                          .redHitBecomesCurrent = true});
+  EXPECT_EQ(marks(anyBox, 6, 5, "*****"), (QStringList{"*****", "*****/red", "", "", "", "*****/red"}));
+  EXPECT_EQ(std::make_pair(anyBox.currentRow(), anyBox.currentCol()), std::make_pair(6, 5));
+  const ResultGrid sixWay = marked(any, {.groups = group, .mark = "*****"});
+  EXPECT_EQ(marks(sixWay, 6, 5, "*****"), (QStringList{"*****", "", "", "", "", ""}));
+  EXPECT_EQ(std::make_pair(sixWay.currentRow(), sixWay.currentCol()), std::make_pair(0, 0));
 }

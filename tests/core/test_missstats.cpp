@@ -1,12 +1,13 @@
-// Miss counts between the hits of a mark column and the footer under the draws.
+// Miss counts between the hits of mark columns and the footer under the draws.
 #include "charts/missstats.h"
+#include "support/core/chartcells.h"
 #include "support/core/qtprint.h"
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,24 +19,27 @@ namespace {
 
 constexpr int kCol = 5;
 
-// A grid of six columns whose column 5 holds the marks: '*' a hit "*****",
-// '4' the text "****", '.' an empty cell; draw rows 1..N, spare row N + 1.
-ResultGrid markColumn(const std::string &marks) {
-  const int n = int(marks.size());
-  ResultGrid grid(n + 2, kCol + 1);
-  for (int r = 1; r <= n; ++r) {
-    if (marks[std::size_t(r - 1)] == '*')
-      grid.setText(r, kCol, "*****");
-    else if (marks[std::size_t(r - 1)] == '4')
-      grid.setText(r, kCol, "****");
+// Column 5 of draw rows 1..N hit where `marks` has '*'; the grid has the
+// rows for the draws and the spare row.
+struct MarkColumn {
+  std::string marks;
+  std::vector<std::vector<int>> hits;  // by row
+  explicit MarkColumn(std::string m) : marks(std::move(m)), hits(marks.size() + 1) {
+    for (std::size_t r = 1; r <= marks.size(); ++r)
+      if (marks[r - 1] == '*')
+        hits[r] = {kCol};
   }
-  return grid;
-}
+  int n() const { return int(marks.size()); }
+  ResultGrid grid() const { return ResultGrid(n() + 2, kCol + 1); }
+  RowHits hitsOf() const {
+    return [this](int r) { return std::span<const int>(hits[std::size_t(r)]); };
+  }
+};
 
-QStringList column(const ResultGrid &grid, int from, int to) {
+QStringList column(const ResultGrid &grid, int from, int to, int col = kCol) {
   QStringList cells;
   for (int r = from; r <= to; ++r)
-    cells << grid.text(r, kCol);
+    cells << grid.text(r, col);
   return cells;
 }
 
@@ -47,8 +51,15 @@ void PrintTo(const Footer &f, std::ostream *os) {
   *os << "{" << f.amount.toStdString() << ", " << f.maxMiss.toStdString() << ", " << f.currentMiss.toStdString()
       << ", " << f.average.toStdString() << "}";
 }
-Footer footer(const ResultGrid &grid, int n) {
-  return {grid.text(n + 2, kCol), grid.text(n + 3, kCol), grid.text(n + 4, kCol), grid.text(n + 5, kCol)};
+Footer footer(const ResultGrid &grid, int n, int col = kCol) {
+  return {grid.text(n + 2, col), grid.text(n + 3, col), grid.text(n + 4, col), grid.text(n + 5, col)};
+}
+
+const FooterForm kStars{.columns = {.firstCol = 5, .lastCol = kCol, .mark = "*****"}};
+
+FooterForm withRule(FooterForm form, MaxMissRule rule) {
+  form.maxMiss = rule;
+  return form;
 }
 
 }  // namespace
@@ -69,16 +80,13 @@ TEST(MissStatistics, WorkedCases) {
       {"hits in rows 1 and 2 of 7", "**.....", {"*****", "*****", "1", "2", "3", "4", "5"}, {"2", "5", "5", "3"}},
       {"N = 1 without a hit", ".", {"1"}, {"0", "1", "1", ""}},
       {"a column without hits", "....", {"1", "2", "3", "4"}, {"0", "4", "4", ""}},
-      // Another marker is neither a hit nor a count; the run starts again after it.
-      {"a \"****\" in a \"*****\" column", "..4..*", {"1", "2", "****", "1", "2", "*****"}, {"1", "2", "0", "6"}},
   };
   for (const Case &c : cases) {
-    ResultGrid grid = markColumn(c.marks);
-    const int n = int(c.marks.size());
-    fillMissCounts(grid, n, kCol, kCol);
-    EXPECT_EQ(column(grid, 1, n), c.counts) << c.name;
-    appendFooter(grid, n, {.firstCol = 5, .lastCol = kCol, .mark = "*****"});
-    EXPECT_EQ(footer(grid, n), c.footer) << c.name;
+    const MarkColumn marks(c.marks);
+    ResultGrid grid = marks.grid();
+    markHitsWithMissCountsAndFooter(grid, marks.n(), kStars, marks.hitsOf());
+    EXPECT_EQ(column(grid, 1, marks.n()), c.counts) << c.name;
+    EXPECT_EQ(footer(grid, marks.n()), c.footer) << c.name;
   }
 }
 
@@ -88,32 +96,34 @@ TEST(MissStatistics, FullAverageForm) {
     QString average;
   };
   for (const Case &c : {Case{"....", "4"}, Case{".*.*..", "3"}, Case{"", "0"}}) {
-    ResultGrid grid = markColumn(c.marks);
-    const int n = int(c.marks.size());
-    fillMissCounts(grid, n, kCol, kCol);
-    appendFooter(grid, n, {.firstCol = 5, .lastCol = kCol, .mark = "*****", .average = AverageForm::DrawCount});
-    EXPECT_EQ(grid.text(n + 5, kCol), c.average) << c.marks;
+    const MarkColumn marks(c.marks);
+    ResultGrid grid = marks.grid();
+    FooterForm form = kStars;
+    form.average = AverageForm::DrawCount;
+    markHitsWithMissCountsAndFooter(grid, marks.n(), form, marks.hitsOf());
+    EXPECT_EQ(grid.text(marks.n() + 5, kCol), c.average) << c.marks;
   }
 }
 
 TEST(MissStatistics, EmptyHistoryShowsZeros) {
   ResultGrid grid(2, kCol + 1);
   grid.setText(0, kCol, "145789");  // a header the footer must not copy
-  fillMissCounts(grid, 0, kCol, kCol);
-  appendFooter(grid, 0, {.firstCol = 5, .lastCol = kCol, .mark = "*****"});
+  markHitsWithMissCountsAndFooter(grid, 0, kStars, [](int) -> std::span<const int> {
+    ADD_FAILURE() << "no draw row to ask for";
+    return {};
+  });
   EXPECT_EQ(grid.rows(), 6);
   EXPECT_EQ(footer(grid, 0), (Footer{"0", "0", "0", ""}));
   EXPECT_EQ(grid.text(1, kCol), "");
 }
 
 TEST(MissStatistics, FooterRowsLabelsColoursAndScroll) {
-  // Three mark columns 5..7; the footer always starts at column 5.
+  // Three mark columns 5..7; the footer's tint always starts at column 1.
   ResultGrid grid(5, 8);
-  grid.setText(1, 6, "***");
-  grid.setText(2, 7, "***");
   grid.setText(1, 4, "***");  // left of column 5: never counted
-  fillMissCounts(grid, 3, 5, 7);
-  appendFooter(grid, 3, {.firstCol = 5, .lastCol = 7, .mark = "***"});
+  const std::vector<int> hits[] = {{}, {6}, {7}, {}};
+  markHitsWithMissCountsAndFooter(grid, 3, {.columns = {.firstCol = 5, .lastCol = 7, .mark = "***"}},
+                                  [&](int r) { return std::span<const int>(hits[r]); });
   EXPECT_EQ(grid.rows(), 9);
   EXPECT_EQ(grid.topRow(), 8);
   EXPECT_TRUE(grid.isVisible());
@@ -134,14 +144,6 @@ TEST(MissStatistics, FooterRowsLabelsColoursAndScroll) {
     }
 }
 
-TEST(MissStatistics, LeadingNumber) {
-  EXPECT_EQ(leadingNumber("12"), 12);
-  EXPECT_EQ(leadingNumber(" 7:123"), 7);
-  EXPECT_EQ(leadingNumber("****"), 0);
-  EXPECT_EQ(leadingNumber(""), 0);
-  EXPECT_EQ(leadingNumber("99999999999999999999999"), std::numeric_limits<long long>::max());
-}
-
 namespace {
 
 // The form with footer rows of its own. (Given in the form's initializer in
@@ -157,34 +159,34 @@ FooterForm withRows(FooterForm form, std::vector<FooterRow> rows) {
 // The footer's forms on one column whose run is left open at the end: hits
 // in rows 2 and 5 of 10, then five draws without one.
 TEST(MissStatistics, FooterForms) {
-  const std::string marks = ".*..*.....";
-  const int n = int(marks.size());
+  const MarkColumn marks(".*..*.....");
+  const int n = marks.n();
   struct Case {
     const char *name;
     FooterForm form;
     QStringList rows;  // column 5 of rows N + 2 on, then "|", then the labels
   };
+  const FooterForm closedRun = withRule(kStars, MaxMissRule::LongestClosedRun);
+  FooterForm grey = closedRun;
+  grey.tinted = false;
+  grey.valueFore = kShadedMissCount;
   const Case cases[] = {
       {"largest count: Max Miss reaches the open run",
-       {.lastCol = kCol, .mark = "*****"},
+       kStars,
        {"2", "5", "5", "5", "|", "Amount", "Max Miss", "Current Miss", "Average"}},
       {"longest run a hit ended: the open run shows only in Current Miss",
-       {.lastCol = kCol, .mark = "*****", .maxMiss = MaxMissRule::LongestClosedRun},
+       closedRun,
        {"2", "2", "5", "5", "|", "Amount", "Max Miss", "Current Miss", "Average"}},
       {"three rows and a blank one",
-       withRows({.lastCol = kCol, .mark = "*****", .maxMiss = MaxMissRule::LongestClosedRun},
-                {FooterRow::Amount, FooterRow::MaxMiss, FooterRow::CurrentMiss, FooterRow::Blank}),
+       withRows(closedRun, {FooterRow::Amount, FooterRow::MaxMiss, FooterRow::CurrentMiss, FooterRow::Blank}),
        {"2", "2", "5", "", "|", "Amount", "Max Miss", "Current Miss", ""}},
       {"one Max Miss row under two blank ones",
-       withRows({.lastCol = kCol, .mark = "*****", .maxMiss = MaxMissRule::LongestClosedRun, .tinted = false,
-                 .valueFore = rgb(188, 194, 182)},
-                {FooterRow::Blank, FooterRow::Blank, FooterRow::MaxMiss}),
+       withRows(grey, {FooterRow::Blank, FooterRow::Blank, FooterRow::MaxMiss}),
        {"", "", "2", "|", "", "", "Max Miss"}},
   };
   for (const Case &c : cases) {
-    ResultGrid grid = markColumn(marks);
-    fillMissCounts(grid, n, kCol, kCol);
-    appendFooter(grid, n, c.form);
+    ResultGrid grid = marks.grid();
+    markHitsWithMissCountsAndFooter(grid, n, c.form, marks.hitsOf());
     QStringList shown;
     for (int r = n + 2; r < grid.rows(); ++r)
       shown << grid.text(r, kCol);
@@ -198,115 +200,45 @@ TEST(MissStatistics, FooterForms) {
   }
 }
 
-TEST(MissStatistics, HitsByBackColourAndGreyCounts) {
-  // Hits marked by a red back colour, each with its own text, as pair columns are.
-  ResultGrid grid(12, kCol + 1);
-  for (int r : {3, 4, 9}) {
-    grid.setText(r, kCol, "55");
-    grid.setBackColor(r, kCol, rgb(255, 0, 0));
-  }
-  const Rgb grey = rgb(188, 194, 182);
-  fillMissCounts(grid, 10, kCol, kCol, grey);
-  EXPECT_EQ(column(grid, 1, 10), (QStringList{"1", "2", "55", "55", "1", "2", "3", "4", "55", "1"}));
-  EXPECT_EQ(grid.foreColor(1, kCol), grey);
-  EXPECT_EQ(grid.foreColor(3, kCol), 0u);
-  appendFooter(grid, 10,
-               {.lastCol = kCol, .hitBack = rgb(255, 0, 0), .rows = {FooterRow::Amount, FooterRow::MaxMiss,
-                                                                     FooterRow::CurrentMiss},
-                .maxMiss = MaxMissRule::LongestClosedRun});
-  EXPECT_EQ((QStringList{grid.text(12, kCol), grid.text(13, kCol), grid.text(14, kCol)}),
-            (QStringList{"3", "4", "1"}));
-}
-
-// The one walk that writes the counts and gathers the footer leaves the grid
-// exactly as the counts and then the footer written in two walks do: texts,
-// colours, rows, scroll and current cell, for every footer form on columns
-// of marks, other texts, red cells and numbers, with or without draws.
-TEST(MissStatistics, OneWalkWritesWhatTwoWalksWrite) {
-  // Per cell: '*' the mark, '4' "****", 'r' "55" on red, 'R' empty on red, '7' the text "7", '.' empty.
-  const char kinds[] = "*...4..r.R7....*.*..r.";
-  std::uint32_t seed = 7;
-  const auto nextKind = [&] {
-    seed = seed * 1664525u + 1013904223u;
-    return kinds[(seed >> 16) % (sizeof kinds - 1)];
-  };
-  const Rgb red = rgb(255, 0, 0);
-  const auto makeGrid = [&](int n, int cols) {
-    ResultGrid grid(n + 2, cols);
-    grid.setCurrentCell(0, 1);
+TEST(MissStatistics, ShadedCountsAndTheirLastCellCurrent) {
+  // Column 5 has no hit, column 6 a hit in the last draw, column 7 two hits in a row.
+  const int n = 5;
+  const std::vector<int> hits[] = {{}, {}, {7}, {7}, {}, {6}};
+  const auto hitsOf = [&](int r) { return std::span<const int>(hits[r]); };
+  ResultGrid grid(n + 2, 8);
+  grid.setCurrentCell(0, 1);
+  markHitsWithMissCounts(grid, n, {.firstCol = 5, .lastCol = 7, .mark = "*", .shade = MissCountShade::Shaded},
+                         hitsOf);
+  const QStringList columns[] = {{"1", "2", "3", "4", "5"}, {"1", "2", "3", "4", "*"}, {"1", "*", "*", "1", "2"}};
+  for (int c = 5; c <= 7; ++c) {
+    EXPECT_EQ(column(grid, 1, n, c), columns[c - 5]) << "column " << c;
     for (int r = 1; r <= n; ++r)
-      for (int c = 5; c < cols; ++c)
-        switch (nextKind()) {
-          case '*':
-            grid.setText(r, c, "*****");
-            break;
-          case '4':
-            grid.setText(r, c, "****");
-            break;
-          case 'r':
-            grid.setText(r, c, "55");
-            [[fallthrough]];
-          case 'R':
-            grid.setBackColor(r, c, red);
-            break;
-          case '7':
-            grid.setText(r, c, "7");
-            break;
-        }
-    return grid;
-  };
-  const auto sameGrids = [](const ResultGrid &a, const ResultGrid &b) {
-    if (a.rows() != b.rows() || a.cols() != b.cols() || a.topRow() != b.topRow() ||
-        a.currentRow() != b.currentRow() || a.currentCol() != b.currentCol())
-      return false;
-    for (int r = 0; r < a.rows(); ++r)
-      for (int c = 0; c < a.cols(); ++c)
-        if (a.textView(r, c) != b.textView(r, c) || a.foreColor(r, c) != b.foreColor(r, c) ||
-            a.backColor(r, c) != b.backColor(r, c))
-          return false;
-    return true;
-  };
-  struct Case {
-    const char *name;
-    FooterForm form;
-  };
-  const std::vector<FooterRow> allRows{FooterRow::Amount, FooterRow::MaxMiss, FooterRow::CurrentMiss,
-                                       FooterRow::Average};
-  const Case cases[] = {
-      {"largest count", {.firstCol = 5, .lastCol = 9, .mark = "*****"}},
-      {"longest closed run", {.firstCol = 5, .lastCol = 9, .mark = "*****", .maxMiss = MaxMissRule::LongestClosedRun}},
-      {"draw count average", {.firstCol = 6, .lastCol = 8, .mark = "****", .average = AverageForm::DrawCount}},
-      {"a count's text as the mark", {.firstCol = 5, .lastCol = 9, .mark = "1"}},
-      {"hits by back colour",
-       {.firstCol = 5, .lastCol = 9, .hitBack = red,
-        .rows = {FooterRow::Blank, FooterRow::Blank, FooterRow::MaxMiss},
-        .maxMiss = MaxMissRule::LongestClosedRun, .tinted = false, .valueFore = kShadedMissCount}},
-      {"three rows and a blank",
-       {.firstCol = 5, .lastCol = 9, .mark = "7",
-        .rows = {FooterRow::Amount, FooterRow::MaxMiss, FooterRow::CurrentMiss, FooterRow::Blank}}},
-  };
-  for (const Case &c : cases)
-    for (int n : {0, 1, 2, 40, 300})
-      for (const MissCountShade shade : {MissCountShade::Plain, MissCountShade::Shaded}) {
-        ResultGrid twoWalks = makeGrid(n, 10);
-        ResultGrid oneWalk = twoWalks;
-        oneWalk.reserveRows(n + 2 + int(c.form.rows.size()));
-        if (shade == MissCountShade::Shaded)
-          fillMissCountsShaded(twoWalks, n, c.form.firstCol, c.form.lastCol);
-        else
-          fillMissCounts(twoWalks, n, c.form.firstCol, c.form.lastCol);
-        appendFooter(twoWalks, n, c.form);
-        const ResultGrid::TextId *cells = oneWalk.rowTextIds(0).data();
-        fillMissCountsAndFooter(oneWalk, n, c.form, shade);
-        EXPECT_TRUE(sameGrids(oneWalk, twoWalks)) << c.name << ", " << n << " draws, shade " << int(shade);
-        EXPECT_EQ(oneWalk.rowTextIds(0).data(), cells) << "the footer's rows were reserved: " << c.name;
-      }
+      EXPECT_EQ(grid.foreColor(r, c), grid.text(r, c) == "*" ? 0u : kShadedMissCount) << r << ", " << c;
+    EXPECT_TRUE(grid.isEmpty(n + 1, c));  // the spare row stays empty
+  }
+  EXPECT_EQ(kShadedMissCount, rgb(188, 194, 182));
+  // Column by column, the last count written is at the foot of column 7.
+  EXPECT_EQ(std::make_pair(grid.currentRow(), grid.currentCol()), std::make_pair(5, 7));
+
+  // Where the last column ends in hits, the count above them; where no cell
+  // gets a count, the current cell stays.
+  const std::vector<int> lastFull[] = {{}, {6}, {5, 6}};
+  ResultGrid full(4, 7);
+  markHitsWithMissCounts(full, 2, {.firstCol = 5, .lastCol = 6, .mark = "*", .shade = MissCountShade::Shaded},
+                         [&](int r) { return std::span<const int>(lastFull[r]); });
+  EXPECT_EQ(std::make_pair(full.currentRow(), full.currentCol()), std::make_pair(1, 5));
+  const std::vector<int> allHit[] = {{}, {5}, {5}};
+  ResultGrid hitOnly(4, 6);
+  hitOnly.setCurrentCell(3, 2);
+  markHitsWithMissCounts(hitOnly, 2, {.firstCol = 5, .lastCol = 5, .mark = "*", .shade = MissCountShade::Shaded},
+                         [&](int r) { return std::span<const int>(allHit[r]); });
+  EXPECT_EQ(std::make_pair(hitOnly.currentRow(), hitOnly.currentCol()), std::make_pair(3, 2));
 }
 
-// Hits named row by row, written in one pass with their counts, leave the
-// grid as the marks written first and then counted and footed do; each hit
-// is reported with the row of its column's hit before.
-TEST(MissStatistics, HitsNamedByRowWriteWhatMarksAndCountsWrite) {
+// Hits named row by row give the counts and footer that their definitions
+// give, counted here the slow way; each hit is reported with the row of its
+// column's hit before, a column named twice in a row counts once.
+TEST(MissStatistics, CountsAndFooterFollowTheHitsNamedByRow) {
   constexpr int kFirst = 5, kLast = 9;
   std::uint32_t seed = 11;
   const auto next = [&] {
@@ -327,38 +259,38 @@ TEST(MissStatistics, HitsNamedByRowWriteWhatMarksAndCountsWrite) {
         if (!hits[std::size_t(r)].empty() && next() % 3 == 0)
           hits[std::size_t(r)].push_back(hits[std::size_t(r)].front());
       }
-      const FooterForm form{.firstCol = kFirst, .lastCol = kLast, .mark = "***", .maxMiss = rule};
-      ResultGrid expected(n + 2, kLast + 2), oneWalk = expected;
-      expected.setText(0, kLast + 1, "beyond");
-      oneWalk.setText(0, kLast + 1, "beyond");
-      std::vector<int> lastHit(kLast + 1, 0);
-      std::vector<std::array<int, 3>> expectedReports;
-      for (int r = 1; r <= n; ++r)
-        for (int c : hits[std::size_t(r)])
-          if (expected.isEmpty(r, c)) {
-            expected.setText(r, c, "***");
-            expectedReports.push_back({r, c, lastHit[std::size_t(c)]});
-            lastHit[std::size_t(c)] = r;
-          }
-      fillMissCounts(expected, n, kFirst, kLast);
-      ResultGrid withoutFooter = expected;
-      appendFooter(expected, n, form);
-
       const RowHits hitsOf = [&](int r) { return std::span<const int>(hits[std::size_t(r)]); };
-      markHitsWithMissCountsAndFooter(oneWalk, n, form, hitsOf);
-      ASSERT_EQ(oneWalk.rows(), expected.rows());
-      for (int r = 0; r < expected.rows(); ++r)
-        for (int c = 0; c < expected.cols(); ++c)
-          ASSERT_EQ(oneWalk.textView(r, c), expected.textView(r, c))
-              << "cell " << r << ", " << c << " of " << n << " draws, rule " << int(rule);
-
-      ResultGrid counted(n + 2, kLast + 2);
+      ResultGrid grid(n + 2, kLast + 2);
+      grid.setText(0, kLast + 1, "beyond");
       std::vector<std::array<int, 3>> reports;
-      markHitsWithMissCounts(counted, n, kFirst, kLast, "***", hitsOf,
-                             [&](int r, int c, int before) { reports.push_back({r, c, before}); });
-      for (int r = 1; r <= n; ++r)
-        for (int c = kFirst; c <= kLast; ++c)
-          ASSERT_EQ(counted.textView(r, c), withoutFooter.textView(r, c)) << "cell " << r << ", " << c;
+      markHitsWithMissCountsAndFooter(
+          grid, n, {.columns = {.firstCol = kFirst, .lastCol = kLast, .mark = "***"}, .maxMiss = rule}, hitsOf,
+          [&](int r, int c, int before) { reports.push_back({r, c, before}); });
+
+      std::vector<std::array<int, 3>> expectedReports;
+      for (int c = kFirst; c <= kLast; ++c) {
+        int lastHit = 0, amount = 0, largest = 0, closed = 0;
+        for (int r = 1; r <= n; ++r) {
+          const std::vector<int> &row = hits[std::size_t(r)];
+          if (std::find(row.begin(), row.end(), c) != row.end()) {
+            ASSERT_EQ(grid.text(r, c), "***") << r << ", " << c;
+            expectedReports.push_back({r, c, lastHit});
+            closed = std::max(closed, r - lastHit - 1);
+            lastHit = r;
+            ++amount;
+          } else {
+            ASSERT_EQ(grid.text(r, c), QString::number(r - lastHit)) << r << ", " << c;
+            largest = std::max(largest, r - lastHit);
+          }
+        }
+        const QString average = amount > 0 ? QString::number(n / amount) : QString();
+        const int maxMiss = rule == MaxMissRule::LargestCount ? largest : closed;
+        EXPECT_EQ(footer(grid, n, c), (Footer{QString::number(amount), QString::number(maxMiss),
+                                              QString::number(n - lastHit), average}))
+            << "column " << c << " of " << n << " draws, rule " << int(rule);
+      }
+      EXPECT_EQ(grid.text(0, kLast + 1), "beyond");
+      EXPECT_TRUE(grid.isEmpty(1 + n / 2, kLast + 1));
       std::sort(reports.begin(), reports.end());
       std::sort(expectedReports.begin(), expectedReports.end());
       EXPECT_EQ(reports, expectedReports) << n << " draws";
@@ -367,6 +299,57 @@ TEST(MissStatistics, HitsNamedByRowWriteWhatMarksAndCountsWrite) {
   // A hit outside the mark columns is a mistake in the chart.
   ResultGrid grid(5, 8);
   const std::vector<int> outside{7};
-  EXPECT_THROW(markHitsWithMissCounts(grid, 3, 5, 6, "***", [&](int) { return std::span<const int>(outside); }),
+  EXPECT_THROW(markHitsWithMissCounts(grid, 3, {.firstCol = 5, .lastCol = 6, .mark = "***"},
+                                      [&](int) { return std::span<const int>(outside); }),
                std::out_of_range);
+}
+
+// No count stops at 16 bits: a group missed for 70,000 draws, then hit, then
+// missed for 70,000 more, beside one hit 140,000 times and one never hit, in
+// a group chart and in every form of the footer.
+TEST(MissStatistics, RunsAndAmountsPast65536) {
+  constexpr int kRun = 70'000, kN = 2 * kRun + 1;
+  DrawHistory history;
+  history.draws.assign(std::size_t(kN), DrawRecord{.label = 1, .h = 7, .t = 8, .u = 9});
+  history.draws[kRun] = DrawRecord{.label = 1, .h = 0, .t = 1, .u = 2};
+  const QString run = QString::number(kRun), n = QString::number(kN);
+
+  // "6 Way Box winning number from these "6 digits"": "012346" (column 5)
+  // holds only the draw 012, "013789" (column 8) every other, "045678"
+  // (column 10) none.
+  const ResultGrid chart = computeChart(test::registeredTool("frmzuxuan6"), history);
+  ASSERT_EQ(chart.rows(), kN + 6);
+  EXPECT_EQ(chart.text(kRun, 5), run);
+  EXPECT_EQ(chart.text(kN, 5), run);
+  EXPECT_EQ(chart.text(kN, 10), n);
+  EXPECT_EQ(footer(chart, kN, 5), (Footer{"1", run, run, n}));
+  EXPECT_EQ(footer(chart, kN, 8), (Footer{QString::number(2 * kRun), "1", "0", "1"}));
+  EXPECT_EQ(footer(chart, kN, 10), (Footer{"0", n, n, ""}));
+
+  // The same hits through each form: column 5 hit only in the middle,
+  // column 6 everywhere else, column 7 never.
+  const std::vector<int> middle{5}, elsewhere{6};
+  const RowHits hitsOf = [&](int r) { return std::span<const int>(r == kRun + 1 ? middle : elsewhere); };
+  for (const MaxMissRule rule : {MaxMissRule::LargestCount, MaxMissRule::LongestClosedRun})
+    for (const AverageForm average : {AverageForm::EmptyWhenNoHit, AverageForm::DrawCount})
+      for (const MissCountShade shade : {MissCountShade::Plain, MissCountShade::Shaded}) {
+        SCOPED_TRACE(testing::Message() << "rule " << int(rule) << ", average " << int(average) << ", shade "
+                                        << int(shade));
+        ResultGrid grid(kN + 2, 8);
+        markHitsWithMissCountsAndFooter(grid, kN,
+                                        {.columns = {.firstCol = 5, .lastCol = 7, .mark = "*", .shade = shade},
+                                         .maxMiss = rule,
+                                         .average = average},
+                                        hitsOf);
+        const bool largest = rule == MaxMissRule::LargestCount;
+        EXPECT_EQ(grid.text(kRun, 5), run);
+        EXPECT_EQ(grid.text(kN, 7), n);
+        EXPECT_EQ(footer(grid, kN, 5), (Footer{"1", run, run, n}));
+        EXPECT_EQ(footer(grid, kN, 6), (Footer{QString::number(2 * kRun), "1", "0", "1"}));
+        EXPECT_EQ(footer(grid, kN, 7),
+                  (Footer{"0", largest ? n : "0", n, average == AverageForm::DrawCount ? n : ""}));
+        if (shade == MissCountShade::Shaded) {
+          EXPECT_EQ(std::make_pair(grid.currentRow(), grid.currentCol()), std::make_pair(kN, 7));
+        }
+      }
 }

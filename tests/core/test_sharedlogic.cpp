@@ -1,6 +1,5 @@
 // The pieces of chart logic that several tools share: the sum and width
-// columns, a value again in its own column, and the one rule for a cell read
-// back as a digit.
+// columns, and a value again in its own column.
 #include "charts/columnbands.h"
 #include "charts/drawrows.h"
 #include "charts/sumrows.h"
@@ -54,49 +53,25 @@ TEST(SumWidthColumns, WritesEachColumnWhereAndHowAToolAsks) {
   }
 }
 
-TEST(ReadDigitsBack, ACellThatIsNotOneDigitIsPassedOver) {
+TEST(ValueInItsColumn, WritesTheValueColoursItAndMakesItCurrent) {
   struct Case {
-    const char *texts[3];
-    int digit;  // of the first cell
-    bool whole;
-  };
-  const Case cases[] = {
-      {{"0", "9", "5"}, 0, true},  {{"", "1", "2"}, -1, false}, {{"7", "12", "2"}, 7, false},
-      {{" 3", "1", "2"}, -1, false}, {{"a", "1", "2"}, -1, false}, {{"-1", "1", "2"}, -1, false},
-  };
-  for (const Case &c : cases) {
-    ResultGrid g(2, 5);
-    for (int k = 0; k < 3; ++k)
-      g.setText(1, 2 + k, c.texts[k]);
-    EXPECT_EQ(cellDigit(g, 1, 2), c.digit) << c.texts[0];
-    const std::optional<Digits> d = readDrawDigits(g, 1, 2);
-    ASSERT_EQ(d.has_value(), c.whole) << c.texts[0] << " " << c.texts[1];
-    if (d) {
-      EXPECT_EQ(*d, (Digits{0, 9, 5}));
-    }
-  }
-}
-
-TEST(ValueInItsColumn, CopiesTheValueColoursItAndMakesItCurrent) {
-  struct Case {
-    const char *value;
+    int value;
     int firstCol;
     QStringList row;
-    int current;  // column; -1: unchanged
+    int current;  // column
   };
   const Case cases[] = {
-      {"3", 2, {"3", "", "", "", "", "3/c", ""}, 5},
-      {"0", 0, {"0/c", "", "", "", "", "", ""}, 0},  // the value's own cell when it stands for 0
-      {"12", -6, {"12", "", "", "", "", "", "12/c"}, 6},
-      {"", 2, {"", "", "", "", "", "", ""}, -1},
+      {3, 2, {"3", "", "", "", "", "3/c", ""}, 5},
+      {0, 0, {"0/c", "", "", "", "", "", ""}, 0},  // the value's own cell when it stands for 0
+      {12, -6, {"12", "", "", "", "", "", "12/c"}, 6},
   };
   for (const Case &c : cases) {
     ResultGrid g(2, 7);
     g.setCurrentCell(0, 1);
-    g.setText(1, 0, c.value);
-    markValueInItsColumn(g, 1, 0, c.firstCol, kSky);
+    g.setNumber(1, 0, c.value);
+    markValueInItsColumn(g, 1, c.value, c.firstCol, kSky);
     EXPECT_EQ(cells(g, 1), c.row) << c.value;
-    EXPECT_EQ(g.currentRow(), c.current < 0 ? 0 : 1) << c.value;
-    EXPECT_EQ(g.currentCol(), c.current < 0 ? 1 : c.current) << c.value;
+    EXPECT_EQ(g.currentRow(), 1) << c.value;
+    EXPECT_EQ(g.currentCol(), c.current) << c.value;
   }
 }

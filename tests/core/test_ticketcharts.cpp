@@ -388,8 +388,8 @@ TEST(TicketCharts, FooterColumnsAndTint) {
   }
 }
 
-// The key and marking routines beyond what the charts' tickets reach.
-TEST(TicketMarking, KeysAndMarks) {
+// The keys, and how a draw hits a ticket.
+TEST(TicketMarking, KeysAndHits) {
   for (const auto &[digits, key, boxKey] : {std::tuple{charts::Digits{5, 0, 5}, "055", "05"},
                                             std::tuple{charts::Digits{7, 7, 7}, "777", "7"},
                                             std::tuple{charts::Digits{9, 0, 4}, "049", "049"}}) {
@@ -399,31 +399,22 @@ TEST(TicketMarking, KeysAndMarks) {
     EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
   }
 
-  // A header that repeats a digit counts each of its positions: "112" takes
-  // every key holding 1 and 2. An exact key marks each column it equals.
-  ResultGrid grid(4, 9);
-  for (const auto &[c, header] : {std::pair{5, "112"}, std::pair{6, "035"}, std::pair{7, "035"}})
-    grid.setText(0, c, header);
-  for (const auto &[r, key] : {std::pair{1, "12"}, std::pair{2, "123"}, std::pair{3, "035"}})
-    grid.setText(r, 4, key);
-  ResultGrid exact = grid;
-  charts::markTicketHits(grid, 3, 7, 8, "***");
-  charts::markTicketKeyHits(exact, 3, 7, 8, "*");
-  const auto marks = [](const ResultGrid &g) {
-    QStringList rows;
-    for (int r = 1; r <= 3; ++r)
-      rows << QStringList{g.text(r, 5), g.text(r, 6), g.text(r, 7), g.text(r, 8)}.join('|');
-    return rows;
+  // A sorted key takes a ticket with a repeated digit in any order of the
+  // draw; a box key takes three different digits in any order, and a draw
+  // with a repeated digit never.
+  using charts::TicketMatch;
+  const struct {
+    charts::Digits digits;
+    const char *ticket;
+    TicketMatch match;
+    bool hit;
+  } cases[] = {
+      {{5, 0, 5}, "055", TicketMatch::SortedKey, true},  {{0, 5, 5}, "055", TicketMatch::SortedKey, true},
+      {{0, 0, 5}, "055", TicketMatch::SortedKey, false}, {{5, 3, 0}, "035", TicketMatch::SortedKey, true},
+      {{5, 3, 0}, "035", TicketMatch::BoxKey, true},     {{3, 0, 5}, "530", TicketMatch::BoxKey, true},
+      {{0, 3, 3}, "035", TicketMatch::BoxKey, false},    {{0, 3, 6}, "035", TicketMatch::BoxKey, false},
   };
-  EXPECT_EQ(marks(grid), (QStringList{"***|||***", "***|||***", "|***|***|***"}));
-  EXPECT_EQ(marks(exact), (QStringList{"|||", "|||", "|*|*|*"}));
-
-  // With no draws nothing is written.
-  ResultGrid none(2, 9);
-  none.setText(0, 5, "035");
-  none.setText(1, 4, "035");
-  charts::markTicketKeyHits(none, 0, 7, 8, "*");
-  charts::markTicketHits(none, 0, 7, 8, "*");
-  for (int c = 5; c <= 8; ++c)
-    EXPECT_TRUE(none.isEmpty(1, c));
+  for (const auto &c : cases)
+    EXPECT_EQ(charts::hitsTicket(c.digits, c.ticket, c.match), c.hit)
+        << c.digits[0] << c.digits[1] << c.digits[2] << " " << c.ticket << " " << int(c.match);
 }

@@ -1,6 +1,7 @@
 // The winning-ticket charts of the "Box" menu ("70 Tickets follow", "6 Way
 // Box Statistical") and their routines: the tickets, the wins, the shading,
 // and the tally of each win with its range.
+#include "charts/groupmarks.h"
 #include "charts/missstats.h"
 #include "charts/families/winningtickets.h"
 #include "charts/framework/tool.h"
@@ -231,10 +232,10 @@ TEST(WinningTicketRoutines, ColumnsFollowTheLastTicketColumn) {
   const int n = int(history.draws.size());
   ResultGrid grid(n + 5, last + 8);
   charts::fillTicketDrawRows(grid, history);
-  grid.setText(0, 6, "277");
-  grid.setText(0, 7, "555");
+  const std::string_view tickets[] = {"277", "555"};
+  charts::writeGroupHeaders(grid, 6, tickets);
   charts::writeWinningTallyHeaders(grid, last);
-  charts::markAndTallyWinningTickets(grid, n, last);
+  charts::markAndTallyWinningTickets(grid, history, tickets);
   QStringList rows;
   for (int r = 0; r <= n; ++r) {
     QStringList cells;

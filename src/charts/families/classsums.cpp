@@ -59,13 +59,12 @@ void writeHeaders(ResultGrid &grid, int lastCol) {
 
 // Both sums are marked on every draw, a sum of 0 too; the current cell ends
 // on the last draw's second mark.
-void markClassSums(ResultGrid &grid, int drawCount, bool (*firstClass)(int)) {
-  for (int r = 1; r <= drawCount; ++r) {
-    const std::optional<Digits> digits = readDrawDigits(grid, r);
-    if (!digits)
-      continue;
+void markClassSums(ResultGrid &grid, const DrawHistory &history, bool (*firstClass)(int)) {
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
     int a = 0, b = 0;
-    for (int x : *digits)
+    for (int x : digitsOf(draw))
       (firstClass(x) ? a : b) += x;
     grid.setNumber(r, kFirstLeftCol + a, a);
     grid.setBackColor(r, kFirstLeftCol + a, kSage);
@@ -81,7 +80,7 @@ void load(ToolWindowState &state, const DrawHistory &history, const ClassSumForm
   fillDrawRows(grid, history);
   writeHeaders(grid, lastCol);
   showSpareRow(grid, n);
-  markClassSums(grid, n, form.firstClass);
+  markClassSums(grid, history, form.firstClass);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,78 +21,78 @@ int digitSetCount(int setSize) {
   return count;
 }
 
-int writeDigitSetHeaders(ResultGrid &grid, int setSize) {
+std::vector<std::string> allDigitSets(int setSize) {
   // The set's digits ascending, the last one moving fastest, as nested loops
   // a < b < c < d would give them.
   std::array<int, 10> digits{};
   for (int i = 0; i < setSize; ++i)
     digits[std::size_t(i)] = i;
-  int col = kFirstGroupCol;
+  std::vector<std::string> sets;
   for (;;) {
-    std::string header;
+    std::string set;
     for (int i = 0; i < setSize; ++i)
-      header.push_back(char('0' + digits[std::size_t(i)]));
-    grid.setText(0, col, header);
+      set.push_back(char('0' + digits[std::size_t(i)]));
+    sets.push_back(std::move(set));
     // The rightmost digit that can still grow grows, and the ones after it follow it.
     int i = setSize - 1;
     while (i >= 0 && digits[std::size_t(i)] == 10 - setSize + i)
       --i;
     if (i < 0)
-      return col;
+      return sets;
     ++digits[std::size_t(i)];
     for (int j = i + 1; j < setSize; ++j)
       digits[std::size_t(j)] = digits[std::size_t(j - 1)] + 1;
-    ++col;
   }
 }
 
-namespace {
-
-// The mark for each count of shared digits, the last one for that count and
-// more; 0 leaves the cell as it is.
-using CountMarks = std::array<ResultGrid::TextId, 5>;
-
-void markByCount(ResultGrid &grid, int drawCount, int firstCol, int lastCol, const CountMarks &marks) {
-  // A row's marks depend on its key alone, and a history holds at most 220
-  // box keys: each key is counted against the sets once, at its first row,
-  // and its marks are copied into every later row with the same key.
-  std::unordered_map<ResultGrid::TextId, std::pair<std::size_t, std::size_t>> byKey;
-  std::vector<std::pair<int, ResultGrid::TextId>> cells;  // column and mark, key after key
-  for (int r = 1; r <= drawCount; ++r) {
-    const auto [known, added] = byKey.try_emplace(grid.textId(r, kKeyCol));
-    if (added) {
+void markDigitSets(ResultGrid &grid, const DrawHistory &history, int firstCol,
+                   std::span<const std::string_view> sets, DigitSetMarking marking) {
+  // The mark for each count of shared digits, the last one for that count
+  // and more; 0 leaves the cell as it is.
+  std::array<ResultGrid::TextId, 5> marks{};
+  const ResultGrid::TextId digitsMark = grid.intern(kDigitsMark);
+  switch (marking) {
+    case DigitSetMarking::NoDigit:
+      marks[0] = grid.intern(kNoDigitMark);
+      break;
+    case DigitSetMarking::TwoOrMoreDigits:
+      marks = {0, 0, digitsMark, digitsMark, digitsMark};
+      break;
+    case DigitSetMarking::AnyDigit:
+      marks = {0, digitsMark, digitsMark, digitsMark, digitsMark};
+      break;
+    case DigitSetMarking::OneOrMoreDigits:
+      marks = {0, grid.intern(kOneDigitMark), digitsMark, digitsMark, digitsMark};
+      break;
+  }
+  std::vector<DigitSet> digitSets;
+  for (std::string_view set : sets)
+    digitSets.push_back(digitSetOf(set));
+  // A row's marks depend on the set of its draw's digits alone, and a
+  // history holds at most 220 such sets: each is counted against the sets
+  // once, at its first row, and its marks are copied into every later row of
+  // that set. The marks of all sets lie side by side, so the copies stay in
+  // the cache.
+  std::array<std::pair<std::uint32_t, std::uint32_t>, 1024> marksOf{};  // by digit set: [begin, end) of cells
+  std::array<bool, 1024> known{};
+  std::vector<std::pair<int, ResultGrid::TextId>> cells;  // column and mark, set after set
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    const DigitSet drawn = digitSetOf(digitsOf(draw));
+    if (!known[drawn]) {
+      known[drawn] = true;
       const std::size_t begin = cells.size();
-      for (int c = firstCol; c <= lastCol; ++c) {
-        const int count = groupMatchCount(grid, r, c);
-        const ResultGrid::TextId mark = marks[std::size_t(std::min(count, int(marks.size()) - 1))];
-        if (mark != 0)
-          cells.emplace_back(c, mark);
+      for (std::size_t i = 0; i < digitSets.size(); ++i) {
+        const int count = std::min(digitCount(drawn & digitSets[i]), int(marks.size()) - 1);
+        if (marks[std::size_t(count)] != 0)
+          cells.emplace_back(firstCol + int(i), marks[std::size_t(count)]);
       }
-      known->second = {begin, cells.size()};
+      marksOf[drawn] = {std::uint32_t(begin), std::uint32_t(cells.size())};
     }
-    const std::span<ResultGrid::TextId> row = grid.rowTextIds(r);
-    for (std::size_t k = known->second.first; k < known->second.second; ++k)
+    const std::span<ResultGrid::TextId> row = grid.rowTextIds(++r);
+    for (std::uint32_t k = marksOf[drawn].first; k < marksOf[drawn].second; ++k)
       row[std::size_t(cells[k].first)] = cells[k].second;
   }
-}
-
-}  // namespace
-
-void markZeroDigitSets(ResultGrid &grid, int drawCount, int firstCol, int lastCol) {
-  markByCount(grid, drawCount, firstCol, lastCol, {grid.intern(kNoDigitMark)});
-}
-
-void markDigitSetHits(ResultGrid &grid, int drawCount, int firstCol, int lastCol, int threshold) {
-  CountMarks marks{};
-  const ResultGrid::TextId mark = grid.intern(kDigitsMark);
-  for (int count = threshold + 1; count < int(marks.size()); ++count)
-    marks[std::size_t(count)] = mark;
-  markByCount(grid, drawCount, firstCol, lastCol, marks);
-}
-
-void markPairDigitHits(ResultGrid &grid, int drawCount, int firstCol, int lastCol) {
-  const ResultGrid::TextId one = grid.intern(kOneDigitMark), more = grid.intern(kDigitsMark);
-  markByCount(grid, drawCount, firstCol, lastCol, {0, one, more, more, more});
 }
 
 ToolEntry digitSetTool(const DigitSetForm &form) {
@@ -102,27 +102,14 @@ ToolEntry digitSetTool(const DigitSetForm &form) {
                       .cols = lastCol + 1,
                       .widths = joinWidths({kDigitSetDrawWidths, {{{kFirstGroupCol, lastCol, form.setColWidth}}}}),
                       .fontPoints = form.fontPoints}),
-      [form, lastCol](ToolWindowState &state, const DrawHistory &history) {
+      [form](ToolWindowState &state, const DrawHistory &history) {
         ResultGrid &grid = startDrawRows(state);
-        const int n = state.drawCount;
         fillBoxKeyDrawRows(grid, history);
-        writeDigitSetHeaders(grid, form.setSize);
-        showSpareRow(grid, n);
-        // The marking reads the sets back from the header row.
-        switch (form.marking) {
-          case DigitSetMarking::NoDigit:
-            markZeroDigitSets(grid, n, kFirstGroupCol, lastCol);
-            break;
-          case DigitSetMarking::TwoOrMoreDigits:
-            markDigitSetHits(grid, n, kFirstGroupCol, lastCol, 1);
-            break;
-          case DigitSetMarking::AnyDigit:
-            markDigitSetHits(grid, n, kFirstGroupCol, lastCol, 0);
-            break;
-          case DigitSetMarking::OneOrMoreDigits:
-            markPairDigitHits(grid, n, kFirstGroupCol, lastCol);
-            break;
-        }
+        const std::vector<std::string> sets = allDigitSets(form.setSize);
+        const std::vector<std::string_view> views(sets.begin(), sets.end());
+        writeGroupHeaders(grid, kFirstGroupCol, views);
+        showSpareRow(grid, state.drawCount);
+        markDigitSets(grid, history, kFirstGroupCol, views, form.marking);
       }};
 }
 

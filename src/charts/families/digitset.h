@@ -8,8 +8,12 @@
 // of their own ("Other recommend digits-[2/3 formula]", "-[Serial]"); those
 // share the draw columns' widths, kDigitSetDrawWidths.
 #include "charts/framework/tool.h"
+#include "core/drawfile.h"
 
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvessa::charts {
 
@@ -17,25 +21,11 @@ inline constexpr std::string_view kNoDigitMark = " 0";   // a blank, then the di
 inline constexpr std::string_view kOneDigitMark = " *";  // a blank, then an asterisk
 inline constexpr std::string_view kDigitsMark = "$";
 
-// Every set of `setSize` different digits as a header, from column 5 on, in
-// ascending order: "0123", "0124", ... "6789". Returns the last set column.
-int writeDigitSetHeaders(ResultGrid &grid, int setSize);
+// Every set of `setSize` different digits, in ascending order: "0123",
+// "0124", ... "6789".
+std::vector<std::string> allDigitSets(int setSize);
 // How many sets of `setSize` different digits there are.
 int digitSetCount(int setSize);
-
-// The markings, over draw rows 1..N and set columns first..last. Each counts
-// the draw's distinct digits (its box key in column 4) among the digits of
-// the set in the header row (groupMatchCount). A cell no rule marks is left
-// as it is.
-void markZeroDigitSets(ResultGrid &grid, int drawCount, int firstCol, int lastCol);  // " 0" at 0
-// "$" where the count is above the threshold.
-void markDigitSetHits(ResultGrid &grid, int drawCount, int firstCol, int lastCol, int threshold);
-// " *" where the count is 1, "$" where it is 2 or more.
-void markPairDigitHits(ResultGrid &grid, int drawCount, int firstCol, int lastCol);
-
-// The widths of the draw columns: the label 1290, H, T, U 300 each, and the
-// box key (column 4) 30, nearly hidden since only the marking reads it.
-inline constexpr ColumnWidths kDigitSetDrawWidths[] = {{0, 0, 1290}, {1, 3, 300}, {4, 4, 30}};
 
 enum class DigitSetMarking {
   NoDigit,          // " 0" where the draw holds no digit of the set
@@ -43,6 +33,16 @@ enum class DigitSetMarking {
   AnyDigit,         // "$" where it holds one or more
   OneOrMoreDigits,  // " *" where it holds one, "$" where it holds two or more
 };
+
+// The marking of draw rows 1..N in the columns of `sets` (each of different
+// digits), from column firstCol on in list order: each counts the draw's
+// different digits among the set's. A cell no rule marks is left as it is.
+void markDigitSets(ResultGrid &grid, const DrawHistory &history, int firstCol,
+                   std::span<const std::string_view> sets, DigitSetMarking marking);
+
+// The widths of the draw columns: the label 1290, H, T, U 300 each, and the
+// box key (column 4) 30, nearly hidden.
+inline constexpr ColumnWidths kDigitSetDrawWidths[] = {{0, 0, 1290}, {1, 3, 300}, {4, 4, 30}};
 
 // A member: its window (the title is the caption: titledWindow), set size
 // and mark. The standard window has one column per set, each `setColWidth`

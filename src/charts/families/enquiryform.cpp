@@ -4,8 +4,10 @@
 #include "charts/missstats.h"
 #include "charts/tickets.h"
 #include "charts/framework/toolframe.h"
+#include "core/largearray.h"
 
 #include <QRegularExpression>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,12 +30,28 @@ std::string drawNumberKey(Digits &d) { return {char('0' + d[0]), char('0' + d[1]
 // Command1: the rows of the draws and the spare row; no cell is emptied.
 void resetEnquiryGrid(ToolWindowState &state) { state.grid.setRows(state.drawCount + 2); }
 
+// What an entry is compared with: each draw's number as its column 4 shows
+// it, kept by the load for every enquiry after it. Its memory comes as the
+// grid's does, which the chart before may have used already.
+struct DrawKeys {
+  LargeArray<std::uint16_t> numbers;  // by draw, oldest first
+};
+
 void load(ToolWindowState &state, const DrawHistory &history, EnquiryKey key) {
   ResultGrid &grid = state.grid;
   resetEnquiryGrid(state);
-  fillDrawRowsWithBoxKey(grid, history, kNumberCol, key == EnquiryKey::DrawNumber ? drawNumberKey : makeSortedDrawKey);
+  const bool drawNumber = key == EnquiryKey::DrawNumber;
+  fillDrawRowsWithBoxKey(grid, history, kNumberCol, drawNumber ? drawNumberKey : makeSortedDrawKey);
   writeDigitHeaders(grid);
   showSpareRow(grid, state.drawCount);
+  LargeArray<std::uint16_t> &numbers = state.own<DrawKeys>().numbers;
+  numbers.resize(history.draws.size());
+  for (std::size_t i = 0; i < history.draws.size(); ++i) {
+    Digits digits = digitsOf(history.draws[i]);
+    if (!drawNumber)
+      sortDigitsAscending(digits);
+    numbers[i] = std::uint16_t(digits[0] * 100 + digits[1] * 10 + digits[2]);
+  }
 }
 
 // The characters '0' to '9' of the text, in order; everything else is a
@@ -46,21 +64,22 @@ std::string asciiDigits(const QString &text) {
   return digits;
 }
 
-// A draw is a hit for an entry when the number in its column 4 equals the
+// A draw is a hit for an entry when its number (column 4) equals the
 // entry's number: the entry is compared as typed, never reordered. Each
 // number's hits are its entries' columns and "Gather".
-RowHits enquiryHits(const ResultGrid &grid, int gatherCol, std::vector<std::vector<int>> &columnsOf) {
+RowHits enquiryHits(const LargeArray<std::uint16_t> &numbers, std::string_view entries, int gatherCol,
+                    std::vector<std::vector<int>> &columnsOf) {
   columnsOf.assign(1000, {});
-  for (int c = kFirstEntryCol; c < gatherCol; ++c)
-    columnsOf[std::size_t(leadingNumber(grid.textView(0, c)))].push_back(c);
+  for (std::size_t i = 0; 3 * i < entries.size(); ++i) {
+    const std::string_view entry = entries.substr(3 * i, 3);
+    columnsOf[std::size_t((entry[0] - '0') * 100 + (entry[1] - '0') * 10 + (entry[2] - '0'))].push_back(
+        kFirstEntryCol + int(i));
+  }
   for (std::vector<int> &columns : columnsOf)
     if (!columns.empty())
       columns.push_back(gatherCol);
-  return [&grid, &columnsOf](int r) -> std::span<const int> {
-    const long long number = leadingNumber(grid.textView(r, kNumberCol));
-    if (number < 0 || number > 999)
-      return {};
-    return columnsOf[std::size_t(number)];
+  return [&numbers, &columnsOf](int r) -> std::span<const int> {
+    return columnsOf[numbers[std::size_t(r - 1)]];
   };
 }
 
@@ -93,12 +112,11 @@ void enquire(ToolWindowState &state, const EnquiryForm &form) {
   for (std::size_t i = 0; i < entries; ++i)
     grid.setText(0, kFirstEntryCol + int(i), std::string_view(digits).substr(3 * i, 3));
   std::vector<std::vector<int>> columnsOf;
-  markHitsWithMissCountsAndFooter(grid, n,
-                                  FooterForm{.firstCol = kFirstEntryCol,
-                                             .lastCol = gatherCol,
-                                             .mark = kMark,
-                                             .maxMiss = MaxMissRule::LongestClosedRun},
-                                  enquiryHits(grid, gatherCol, columnsOf));
+  markHitsWithMissCountsAndFooter(
+      grid, n,
+      FooterForm{.columns = {.firstCol = kFirstEntryCol, .lastCol = gatherCol, .mark = kMark},
+                 .maxMiss = MaxMissRule::LongestClosedRun},
+      enquiryHits(state.own<DrawKeys>().numbers, digits, gatherCol, columnsOf));
   state.endBusy(form.id.title);
 }
 

@@ -3,7 +3,6 @@
 #include "charts/digitclasses.h"
 #include "charts/drawrows.h"
 #include "charts/groupmarks.h"
-#include "charts/missstats.h"
 
 namespace corvessa::charts {
 
@@ -13,16 +12,16 @@ namespace {
 void loadGroupForm(ToolWindowState &state, const DrawHistory &history, const GroupForm &form) {
   ResultGrid &grid = state.grid;
   const int n = state.drawCount;
-  const int lastCol = kFirstGroupCol + int(form.groups.size()) - 1;
   grid.reserveRows(n + 6);  // the footer's rows too: the grid is not copied when it grows
   startDrawRows(state);
   fillBoxKeyDrawRows(grid, history);
   writeGroupHeaders(grid, kFirstGroupCol, form.groups);
   showSpareRow(grid, n);
-
-  // The marking reads the groups back from the header row.
-  markGroupHits(grid, n, lastCol, form.mark, form.threeWayBox, form.redHitBecomesCurrent);
-  fillMissCountsAndFooter(grid, n, {.firstCol = kFirstGroupCol, .lastCol = lastCol, .mark = form.mark});
+  markGroupHitsWithFooter(grid, history,
+                          {.groups = form.groups,
+                           .mark = form.mark,
+                           .threeWayBox = form.threeWayBox,
+                           .redHitBecomesCurrent = form.redHitBecomesCurrent});
 }
 
 ToolDesign groupChartDesign(const GroupForm &form) {
@@ -30,7 +29,7 @@ ToolDesign groupChartDesign(const GroupForm &form) {
   return standardWindow(
       {.id = form.id,
        .cols = lastCol + 1,
-       // the box key is data for the marking, not for reading
+       // the box key nearly hidden
        .widths = {{0, 0, 1218}, {1, 3, 300}, {kKeyCol, kKeyCol, 30}, {kFirstGroupCol, lastCol, form.groupColWidth}},
        .reset = form.reset,
        .help = form.hiddenHelp ? HelpButton::Hidden : HelpButton::None,

@@ -2,7 +2,6 @@
 
 #include "charts/columnbands.h"
 #include "charts/drawrows.h"
-#include "charts/missstats.h"
 #include "charts/palette.h"
 #include "charts/standardwindow.h"
 
@@ -33,24 +32,6 @@ PairOfSorted pairOf(SortedDigitPair pair) {
   return {2, 0};
 }
 
-// The label and the digits in draw order, then the pair's difference and sum.
-void fillDrawRowsWithDiffSum(ResultGrid &grid, const DrawHistory &history, SortedDigitPair pair) {
-  fillDrawRows(grid, history);
-  const PairOfSorted p = pairOf(pair);
-  ResultGrid::TextId numbers[19];
-  for (int v = 0; v <= 18; ++v)
-    numbers[v] = grid.internNumber(v);
-  int row = 1;
-  for (const DrawRecord &draw : history.draws) {
-    Digits d{draw.h, draw.t, draw.u};
-    sortDigitsAscending(d);
-    const int a = d[std::size_t(p.larger)], b = d[std::size_t(p.smaller)];
-    grid.setTextId(row, kDiffCol, numbers[a - b]);
-    grid.setTextId(row, kSumCol, numbers[a + b]);
-    ++row;
-  }
-}
-
 void writeHeaders(ResultGrid &grid) {
   writeDigitHeaders(grid);
   grid.setText(0, kDiffCol, "-");
@@ -61,23 +42,35 @@ void writeHeaders(ResultGrid &grid) {
     grid.setNumber(0, c, c - kSumCol);
 }
 
-// Each value read back and written again in the column of that value. The
-// sum 0 has no column of its own: the "+" column's cell takes its colour.
-void markDiffSumCells(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r) {
-    markValueInItsColumn(grid, r, kDiffCol, kFirstDiffValueCol, kTeal);
-    markValueInItsColumn(grid, r, kSumCol, kSumCol, kAmber);
+// Each draw's pair difference and sum beside its digits, and each again in
+// the column of its value, over the bands' shade. The sum 0 has no column
+// of its own: the "+" column's cell takes its colour.
+void markDiffSumCells(ResultGrid &grid, const DrawHistory &history, SortedDigitPair pair) {
+  const PairOfSorted p = pairOf(pair);
+  ResultGrid::TextId numbers[19];
+  for (int v = 0; v <= 18; ++v)
+    numbers[v] = grid.internNumber(v);
+  int row = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++row;
+    Digits d = digitsOf(draw);
+    sortDigitsAscending(d);
+    const int a = d[std::size_t(p.larger)], b = d[std::size_t(p.smaller)];
+    grid.setTextId(row, kDiffCol, numbers[a - b]);
+    grid.setTextId(row, kSumCol, numbers[a + b]);
+    markValueInItsColumn(grid, row, a - b, kFirstDiffValueCol, kTeal);
+    markValueInItsColumn(grid, row, a + b, kSumCol, kAmber);
   }
 }
 
 void load(ToolWindowState &state, const DrawHistory &history, SortedDigitPair pair) {
   ResultGrid &grid = startDrawRows(state);
   const int n = state.drawCount;
-  fillDrawRowsWithDiffSum(grid, history, pair);
+  fillDrawRows(grid, history);
   writeHeaders(grid);
   grid.setCurrentCell(n + 1, 1);
   shadeColumnBands(grid, n, kDiffBand, kSumBand);
-  markDiffSumCells(grid, n);
+  markDiffSumCells(grid, history, pair);
   grid.setTopRow(grid.rows() - 1);
 }
 

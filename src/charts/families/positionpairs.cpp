@@ -45,9 +45,8 @@ void writeHeaders(ResultGrid &grid) {
       grid.setNumber(0, block.base + v, v);
 }
 
-// Each draw's three pair values, read back from its digit columns; the
-// last cell marked becomes the current cell.
-void markPositionPairValues(ResultGrid &grid, int drawCount, PairValue value) {
+// Each draw's three pair values; the last cell marked becomes the current cell.
+void markPositionPairValues(ResultGrid &grid, const DrawHistory &history, PairValue value) {
   int table[10][10];
   for (int a = 0; a < 10; ++a)
     for (int b = 0; b < 10; ++b)
@@ -55,12 +54,12 @@ void markPositionPairValues(ResultGrid &grid, int drawCount, PairValue value) {
   ResultGrid::TextId values[10];
   for (int v = 0; v < 10; ++v)
     values[v] = grid.internNumber(v);
-  for (int r = 1; r <= drawCount; ++r) {
-    const std::optional<Digits> digits = readDrawDigits(grid, r);
-    if (!digits)
-      continue;
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
+    const Digits digits = digitsOf(draw);
     for (const PairBlock &block : kBlocks) {
-      const int v = table[(*digits)[std::size_t(block.a)]][(*digits)[std::size_t(block.b)]];
+      const int v = table[digits[std::size_t(block.a)]][digits[std::size_t(block.b)]];
       grid.setTextId(r, block.base + v, values[v]);
       grid.setBackColor(r, block.base + v, block.color);
       grid.setCurrentCell(r, block.base + v);
@@ -74,7 +73,7 @@ void load(ToolWindowState &state, const DrawHistory &history, PairValue value) {
   fillSumRows(grid, history);
   writeHeaders(grid);
   showSpareRow(grid, n);
-  markPositionPairValues(grid, n, value);
+  markPositionPairValues(grid, history, value);
 }
 
 }  // namespace

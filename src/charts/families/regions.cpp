@@ -15,16 +15,24 @@ void markRegionCell(ResultGrid &grid, int row, int col, ResultGrid::TextId text,
   grid.setBackColor(row, col, back);
 }
 
-void markMatchingHeaders(ResultGrid &grid, int row, int firstCol, int lastCol, ResultGrid::TextId text, Rgb back) {
-  const std::span<const ResultGrid::TextId> headers = std::as_const(grid).rowTextIds(0);
-  for (int c = firstCol; c <= lastCol; ++c)
-    if (headers[std::size_t(c)] == text)
-      markRegionCell(grid, row, c, text, back);
+PatternColumns::PatternColumns(ResultGrid &grid, int firstCol, std::span<const std::string_view> patterns) {
+  for (std::size_t i = 0; i < patterns.size(); ++i) {
+    const std::string_view pattern = patterns[i];
+    const std::size_t number = std::size_t((pattern[0] - '0') * 100 + (pattern[1] - '0') * 10 + (pattern[2] - '0'));
+    cols_[number] = firstCol + int(i);
+    ids_[number] = grid.intern(pattern);
+  }
 }
 
-void fillRegionDrawRows(ResultGrid &grid, const DrawHistory &history, int drawCount,
-                        std::span<const RegionDigit> cells) {
+void PatternColumns::mark(ResultGrid &grid, int row, const Digits &pattern, Rgb back) const {
+  const std::size_t number = std::size_t(pattern[0] * 100 + pattern[1] * 10 + pattern[2]);
+  if (cols_[number] != 0)
+    markRegionCell(grid, row, cols_[number], ids_[number], back);
+}
+
+void fillRegionDrawRows(ResultGrid &grid, const DrawHistory &history, std::span<const RegionDigit> cells) {
   fillDrawRows(grid, history);
+  const int drawCount = int(history.draws.size());
   std::vector<ResultGrid::TextId> digits;
   for (const RegionDigit &cell : cells)
     digits.push_back(grid.intern(std::string_view(cell.digit)));
@@ -45,18 +53,27 @@ void writeRegionHeaders(ResultGrid &grid, std::span<const RegionColumns> regions
   writeGroupHeaders(grid, firstPatternCol, patterns);
 }
 
-void markRegionDigits(ResultGrid &grid, int drawCount, std::span<const RegionColumns> regions) {
-  for (int r = 1; r <= drawCount; ++r) {
-    const std::span<const ResultGrid::TextId> row = std::as_const(grid).rowTextIds(r);
-    for (int k = 1; k <= 3; ++k) {
-      const ResultGrid::TextId digit = row[std::size_t(k)];
+void markRegionDigits(ResultGrid &grid, const DrawHistory &history, std::span<const RegionDigit> cells,
+                      std::span<const RegionColumns> regions) {
+  std::vector<int> digitOfCol;  // -1: no region digit
+  for (const RegionDigit &cell : cells) {
+    if (std::size_t(cell.col) >= digitOfCol.size())
+      digitOfCol.resize(std::size_t(cell.col) + 1, -1);
+    digitOfCol[std::size_t(cell.col)] = cell.digit[0] - '0';
+  }
+  const auto digitOf = [&](int col) {
+    return std::size_t(col) < digitOfCol.size() ? digitOfCol[std::size_t(col)] : -1;
+  };
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
+    for (const int d : digitsOf(draw))
       for (const RegionColumns &region : regions)
         for (int c = region.first; c <= region.last; ++c)
-          if (row[std::size_t(c)] == digit) {
+          if (digitOf(c) == d) {
             grid.setCurrentCell(r, c);
             grid.setBackColor(r, c, kSand);
           }
-    }
   }
 }
 

@@ -31,7 +31,10 @@ void load(ToolWindowState &state, const DrawHistory &history, const std::array<c
   for (int i = 0; i < 10; ++i)
     grid.setText(0, kFirstTargetCol + i, pairs[std::size_t(i)]);
   showSpareRow(grid, n);
-  markPairsUnderHeaders(grid, n, kFirstPairCol, kFirstTargetCol, kLastTargetCol, kRed);
+  std::array<int, 10> targets{};
+  for (std::size_t i = 0; i < pairs.size(); ++i)
+    targets[i] = pairCode(pairs[i]);
+  markPairsInTheirColumns(grid, history, kFirstTargetCol, targets, kRed);
 }
 
 }  // namespace

@@ -19,43 +19,42 @@ bool isThreeWayBox(const Digits &d) { return (d[0] == d[1] && d[0] != d[2]) || (
 
 // Rows 1..N: the label alone, H, T and U, "***" on a trigger, "YES" on a
 // 3 Way Box and, with widthRepeats, "  YES" again and the draw's width.
+// Column 4 of the four rows after each trigger is painted, into the spare
+// rows after the newest draws; with widthRepeats, column 7 of the three
+// rows after two draws of equal width. The first pair compared is draws 2
+// and 3: draws 1 and 2 never open a window.
 void fillChanceRows(ResultGrid &grid, const DrawHistory &history, const ChanceChartForm &form) {
   fillDrawRows(grid, history, LabelForm::LabelOnly);
   const ResultGrid::TextId triggerId = grid.intern(std::string_view("***"));
   const ResultGrid::TextId yesId = grid.intern(std::string_view("YES"));
   const ResultGrid::TextId secondYesId = grid.intern(std::string_view("  YES"));
+  const std::uint8_t red = grid.paletteIndex(kRed);
   int row = 1;
+  int widthBefore = -1;  // of the draw before, from the second draw on
   for (const DrawRecord &draw : history.draws) {
-    Digits a{draw.h, draw.t, draw.u};
-    if (form.isTrigger(a))
+    Digits a = digitsOf(draw);
+    if (form.isTrigger(a)) {
       grid.setTextId(row, kTriggerCol, triggerId);
+      for (int j = row + 1; j <= row + kChanceWindowRows; ++j)
+        grid.setBackColorIndex(j, kTriggerCol, red);
+    }
     sortDigitsAscending(a);
     if (isThreeWayBox(a)) {
       grid.setTextId(row, kYesCol, yesId);
       if (form.widthRepeats)
         grid.setTextId(row, kSecondYesCol, secondYesId);
     }
+    if (form.widthRepeats) {
+      const int width = a[2] - a[0];
+      if (width == widthBefore)
+        for (int j = row + 1; j <= row + kRepeatWindowRows; ++j)
+          grid.setBackColorIndex(j, kRepeatCol, red);
+      widthBefore = row > 1 ? width : -1;
+    }
     ++row;
   }
   if (form.widthRepeats)
     fillSumWidthColumns(grid, history, {.sumCol = kNoColumn, .widthCol = kWidthCol});
-}
-
-// Column 4 of the four rows after each trigger, into the spare rows after the newest draws.
-void paintChanceWindow(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r)
-    if (!grid.isEmpty(r, kTriggerCol))
-      for (int j = r + 1; j <= r + kChanceWindowRows; ++j)
-        grid.setBackColor(j, kTriggerCol, kRed);
-}
-
-// Column 7 of the three rows after two draws of equal width. The first
-// pair compared is draws 2 and 3: draws 1 and 2 never open a window.
-void paintRepeatWindow(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount - 2; ++r)
-    if (grid.textId(r + 1, kWidthCol) == grid.textId(r + 2, kWidthCol))
-      for (int j = r + 3; j < r + 3 + kRepeatWindowRows; ++j)
-        grid.setBackColor(j, kRepeatCol, kRed);
 }
 
 void loadChanceChart(ToolWindowState &state, const DrawHistory &history, const ChanceChartForm &form) {
@@ -67,9 +66,6 @@ void loadChanceChart(ToolWindowState &state, const DrawHistory &history, const C
   if (form.widthRepeats)
     grid.setText(0, kSecondYesCol, "3 Way Box");
   grid.setCurrentCell(n + 1, 1);
-  paintChanceWindow(grid, n);
-  if (form.widthRepeats)
-    paintRepeatWindow(grid, n);
   grid.setTopRow(grid.rows() - 1);
 }
 

@@ -4,7 +4,9 @@
 #include "charts/palette.h"
 #include "charts/standardwindow.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace corvessa::charts {
 
@@ -48,11 +50,9 @@ ToolEntry threeWayPairChartTool(const ThreeWayPairChartForm &form) {
             ResultGrid &grid = startDrawRows(state);
             const int n = state.drawCount;
             fillThreeWayPairRows(grid, history, form.labelForm);
-            writeThreeWayPairHeaders(grid);
-            form.writeTypeHeaders(grid);
+            writeThreeWayPairHeaders(grid, form.typeHeaders);
             grid.setCurrentCell(n + 1, 1);
-            markThreeWayPairs(grid, n, form.markTypes);
-            fillMissCountsAndMaxMissRow(grid, n);
+            markThreeWayPairsWithMaxMiss(state, history, form);
             grid.setTopRow(grid.rows() - 1);
           }};
 }
@@ -70,7 +70,7 @@ void fillThreeWayPairRows(ResultGrid &grid, const DrawHistory &history, LabelFor
   };
   int row = 1;
   for (const DrawRecord &draw : history.draws) {
-    Digits a{draw.h, draw.t, draw.u};
+    Digits a = digitsOf(draw);
     sortDigitsAscending(a);
     grid.setTextId(row, kLowPairCol, pairId(a[0], a[1]));
     grid.setTextId(row, kHighPairCol, pairId(a[1], a[2]));
@@ -79,68 +79,98 @@ void fillThreeWayPairRows(ResultGrid &grid, const DrawHistory &history, LabelFor
   }
 }
 
-void writeThreeWayPairHeaders(ResultGrid &grid) {
+// The header of pair column kFirstPairCol + d: the digit d twice.
+std::string_view pairHeader(int d) {
+  static constexpr std::string_view kPairs[10] = {"00", "11", "22", "33", "44", "55", "66", "77", "88", "99"};
+  return kPairs[d];
+}
+
+void writeThreeWayPairHeaders(ResultGrid &grid, std::span<const TypeHeader> typeHeaders) {
   writeDigitHeaders(grid);
-  for (int c = kFirstPairCol; c <= kLastPairCol; ++c) {
-    const char digit = char('0' + c - kFirstPairCol);
-    const char text[2] = {digit, digit};
-    grid.setText(0, c, std::string_view(text, 2));
-  }
-}
-
-void markTypeCell(ResultGrid &grid, int row, int col, Rgb back) {
-  grid.setCurrentCell(row, col);
-  grid.setTextId(row, col, grid.textId(0, col));
-  grid.setBackColor(row, col, back);
-}
-
-void markThreeWayPairs(ResultGrid &grid, int drawCount, PairTypeMarks markTypes) {
-  const ResultGrid::TextId yesId = grid.intern(std::string_view("-Y-"));
-  long long pairs[kLastPairCol - kFirstPairCol + 1];
   for (int c = kFirstPairCol; c <= kLastPairCol; ++c)
-    pairs[c - kFirstPairCol] = leadingNumber(grid.textView(0, c));
-  for (int r = 1; r <= drawCount; ++r) {
-    if (leadingNumber(grid.textView(r, kEndsCol)) % 11 == 0)
-      continue;  // the smallest digit is the largest: a triple
-    const long long low = leadingNumber(grid.textView(r, kLowPairCol));
-    const long long high = leadingNumber(grid.textView(r, kHighPairCol));
-    for (int c = kFirstPairCol; c <= kLastPairCol; ++c) {
-      const long long pair = pairs[c - kFirstPairCol];
-      if (low != pair && high != pair)
-        continue;
-      markTypeCell(grid, r, c, kRed);
-      grid.setTextId(r, kThreeWayYesCol, yesId);
-      markTypes(grid, r, int(pair));
-    }
-  }
+    grid.setText(0, c, pairHeader(c - kFirstPairCol));
+  for (const TypeHeader &type : typeHeaders)
+    grid.setText(0, type.col, type.header);
 }
 
-void fillMissCountsAndMaxMissRow(ResultGrid &grid, int drawCount) {
-  fillMissCountsAndFooter(grid, drawCount,
-                          {.firstCol = kFirstPairCol,
-                           .lastCol = kLastPairCol,
-                           .hitBack = kRed,
-                           .rows = {FooterRow::Blank, FooterRow::Blank, FooterRow::MaxMiss},
-                           .maxMiss = MaxMissRule::LongestClosedRun,
-                           .tinted = false,
-                           .valueFore = kShadedMissCount},
-                          MissCountShade::Shaded);
-  grid.setCurrentCell(drawCount + 4, 0);
+namespace {
+
+// The rows of each column's red marks, ascending, that a double-click copies the runs of.
+struct RedMarks {
+  std::vector<std::vector<int>> rowsOf;  // by column
+};
+
+// The draw as its type marks take it, when it holds exactly two equal digits.
+std::optional<PairDraw> pairDraw(const Digits &digits) {
+  Digits sorted = digits;
+  sortDigitsAscending(sorted);
+  if (sorted[0] == sorted[2] || (sorted[0] != sorted[1] && sorted[1] != sorted[2]))
+    return std::nullopt;
+  return PairDraw{.digits = digits, .pairDigit = sorted[1], .low = sorted[0], .high = sorted[2]};
 }
 
-// A run ends where a red cell follows a cell of another colour; the cell
-// above the red one holds the run's length. Any column may be clicked:
-// columns without red hits give the empty text, and red marks without miss
-// counts above them give empty lines.
+}  // namespace
+
+void markThreeWayPairsWithMaxMiss(ToolWindowState &state, const DrawHistory &history,
+                                  const ThreeWayPairChartForm &form) {
+  ResultGrid &grid = state.grid;
+  const int n = int(history.draws.size());
+  RedMarks &red = state.own<RedMarks>();
+  red.rowsOf.assign(std::size_t(grid.cols()), {});
+  const ResultGrid::TextId yesId = grid.intern(std::string_view("-Y-"));
+  // The text of each column's marks: its header.
+  std::vector<ResultGrid::TextId> markIds(std::size_t(grid.cols()), 0);
+  for (int d = 0; d <= 9; ++d)
+    markIds[std::size_t(kFirstPairCol + d)] = grid.intern(pairHeader(d));
+  for (const TypeHeader &type : form.typeHeaders)
+    markIds[std::size_t(type.col)] = grid.intern(std::string_view(type.header));
+  const ColumnsByNumber pairs(history, [](const Digits &digits, std::vector<int> &columns) {
+    if (const std::optional<PairDraw> draw = pairDraw(digits))
+      columns.push_back(kFirstPairCol + draw->pairDigit);
+  });
+  int row = 0;
+  const MarkType markType = [&](int col, Rgb back) {
+    grid.setCurrentCell(row, col);
+    grid.setTextId(row, col, markIds[std::size_t(col)]);
+    grid.setBackColor(row, col, back);
+    if (back == kRed)
+      red.rowsOf[std::size_t(col)].push_back(row);
+  };
+  markHitsWithMissCountsAndFooter(
+      grid, n,
+      {.columns = {.firstCol = kFirstPairCol, .lastCol = kLastPairCol, .shade = MissCountShade::Shaded},
+       .rows = {FooterRow::Blank, FooterRow::Blank, FooterRow::MaxMiss},
+       .maxMiss = MaxMissRule::LongestClosedRun,
+       .tinted = false,
+       .valueFore = kShadedMissCount},
+      [&pairs](int r) { return pairs(r); },
+      [&](int r, int col, int) {
+        row = r;
+        markType(col, kRed);
+        grid.setTextId(r, kThreeWayYesCol, yesId);
+        form.markTypes(*pairDraw(digitsOf(history.draws[std::size_t(r - 1)])), markType);
+      });
+  grid.setCurrentCell(n + 4, 0);
+}
+
+// A run ends where a red mark follows a cell of another colour. In a pair
+// column the cell above holds the run's length, the draws since the red
+// mark before; a type column has no counts, so its runs are empty lines.
+// Any column may be clicked: columns without red marks give the empty text.
 void copyMissRunsToClipboard(ToolWindowState &state, int /*row*/, int col) {
-  const ResultGrid &grid = state.grid;
   const int n = state.drawCount;
+  const RedMarks &red = state.own<RedMarks>();
+  const bool counted = col >= kFirstPairCol && col <= kLastPairCol;
   std::string runs;
-  for (int r = 2; r <= n; ++r) {
-    const Rgb back = grid.backColor(r, col);
-    if (back == kRed && back != grid.backColor(r - 1, col)) {
-      runs += grid.textView(r - 1, col);
-      runs += "\r\n";
+  if (std::size_t(col) < red.rowsOf.size()) {
+    int before = 0;
+    for (const int r : red.rowsOf[std::size_t(col)]) {
+      if (r >= 2 && before != r - 1) {
+        if (counted)
+          runs += std::to_string(r - 1 - before);
+        runs += "\r\n";
+      }
+      before = r;
     }
   }
   if (n >= 2)

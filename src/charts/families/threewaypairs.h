@@ -10,18 +10,33 @@
 #include "charts/families/ownedtable.h"
 #include "charts/framework/tool.h"
 
+#include <functional>
+#include <span>
+
 namespace corvessa::charts {
 
-// Columns 4, 5 and 6 hold the sorted digits' pairs a1a2, a2a3 and a1a3: the
-// marking reads them back to find the pair.
+// Columns 4, 5 and 6 show the sorted digits' pairs a1a2, a2a3 and a1a3.
 inline constexpr int kLowPairCol = 4, kHighPairCol = 5, kEndsCol = 6;
 inline constexpr int kThreeWayYesCol = 7;
 inline constexpr int kFirstPairCol = 8, kLastPairCol = 17;
 inline constexpr Rgb kPairTypeLilac = rgb(158, 140, 255);
 
-// The type marks of a chart, for draw row `row` holding the pair whose
-// header reads as `pair` (11 times the pair digit).
-using PairTypeMarks = void (*)(ResultGrid &grid, int row, int pair);
+// A draw with exactly two equal digits, as the type marks take it.
+struct PairDraw {
+  Digits digits;  // H, T, U
+  int pairDigit;  // the digit it holds twice
+  int low, high;  // its smallest and largest digit
+};
+// A type column and its header, which is also the text of its marks.
+struct TypeHeader {
+  int col;
+  const char *header;
+};
+// A type mark on the draw's row: the cell of column `col` becomes current
+// and gets its column's header text on `back`.
+using MarkType = std::function<void(int col, Rgb back)>;
+// The type marks of a chart for one such draw.
+using PairTypeMarks = void (*)(const PairDraw &draw, const MarkType &markType);
 
 // A member of the pair chart family: what its window and load have of their
 // own. Both share the window (caption = title, no help page, the hidden
@@ -35,7 +50,7 @@ struct ThreeWayPairChartForm {
   OwnedTable<const char *> legends;
   LabelForm labelForm;
   OwnedTable<ColumnWidths> widths;
-  void (*writeTypeHeaders)(ResultGrid &grid);
+  OwnedTable<TypeHeader> typeHeaders;
   PairTypeMarks markTypes;
 };
 ToolEntry threeWayPairChartTool(const ThreeWayPairChartForm &form);
@@ -44,28 +59,24 @@ ToolEntry threeWayPairChartTool(const ThreeWayPairChartForm &form);
 // sorted digits' pairs in columns 4 to 6.
 void fillThreeWayPairRows(ResultGrid &grid, const DrawHistory &history, LabelForm form);
 
-// "H", "T", "U", and the digit written twice over each pair column.
-void writeThreeWayPairHeaders(ResultGrid &grid);
+// "H", "T", "U", the digit written twice over each pair column, and the type headers.
+void writeThreeWayPairHeaders(ResultGrid &grid, std::span<const TypeHeader> typeHeaders);
 
-// On draw rows 1..N: a draw whose smallest and largest digit differ and
-// which holds a pair (column 4 or 5 equal to a pair column's header) gets
-// the header's text on red in that column, "-Y-" in column 7, then the
-// chart's type marks. A triple or a draw of three different digits gets
-// nothing.
-void markThreeWayPairs(ResultGrid &grid, int drawCount, PairTypeMarks markTypes);
-
-// A type mark: the cell becomes current and gets its column's header text on `back`.
-void markTypeCell(ResultGrid &grid, int row, int col, Rgb back);
-
-// The pair columns' miss counts in grey, then row N + 4 (of N + 5): "Max
+// On draw rows 1..N: a draw with exactly two equal digits gets the header's
+// text on red in the column of its pair, "-Y-" in column 7, then the chart's
+// type marks; a triple or a draw of three different digits gets nothing. The
+// pair columns' miss counts are in grey, and row N + 4 (of N + 5) holds "Max
 // Miss" and, for each pair column in grey, the longest miss run that a hit
 // ended; the run still open at the newest draw does not count, and a column
-// never hit shows 0.
-void fillMissCountsAndMaxMissRow(ResultGrid &grid, int drawCount);
+// never hit shows 0. The window keeps the rows of the red marks, for the
+// double-click.
+void markThreeWayPairsWithMaxMiss(ToolWindowState &state, const DrawHistory &history,
+                                  const ThreeWayPairChartForm &form);
 
 // The double-click: the length of every miss run of column `col` that a red
-// hit ended, oldest first, each followed by CR LF, replaces what the
-// clipboard held. A column without such a run empties the clipboard.
+// mark ended, oldest first, each followed by CR LF, replaces what the
+// clipboard held; a red mark of a type column, which has no counts, ends an
+// empty line. A column without such a run empties the clipboard.
 void copyMissRunsToClipboard(ToolWindowState &state, int row, int col);
 
 }  // namespace corvessa::charts

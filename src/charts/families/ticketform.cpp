@@ -3,12 +3,55 @@
 #include "charts/digitclasses.h"
 #include "charts/drawrows.h"
 #include "charts/groupmarks.h"
-#include "charts/tickets.h"
 #include "charts/standardwindow.h"
+#include "charts/tickets.h"
+
+#include <vector>
 
 namespace corvessa::charts {
 
 namespace {
+
+// The mark where a draw hits a ticket, and in the gather column where it
+// hits any; the miss counts and the footer, the gather column's too where it
+// is counted; and the letter of each set of tickets that a draw hit.
+void markTicketHitsWithFooter(ResultGrid &grid, const DrawHistory &history, const TicketChartForm &form) {
+  const int tickets = int(form.tickets.size());
+  const int gatherCol = kFirstTicketCol + tickets;
+  std::vector<int> ticketKeys;
+  for (std::string_view ticket : form.tickets)
+    ticketKeys.push_back(ticketKey(ticket, form.match));
+  const ColumnsByNumber hits(history, [&](const Digits &digits, std::vector<int> &columns) {
+    const int key = ticketKey(digits, form.match);
+    const std::size_t before = columns.size();
+    for (std::size_t i = 0; i < ticketKeys.size(); ++i)
+      if (key >= 0 && ticketKeys[i] == key)
+        columns.push_back(kFirstTicketCol + int(i));
+    if (form.gatherCounted && columns.size() > before)
+      columns.push_back(gatherCol);
+  });
+  const ResultGrid::TextId markId = grid.intern(form.mark);
+  const int setSize = form.setLetters.empty() ? 0 : tickets / int(form.setLetters.size());
+  std::vector<ResultGrid::TextId> letterIds;
+  for (std::size_t s = 0; s < form.setLetters.size(); ++s)
+    letterIds.push_back(grid.intern(form.setLetters.substr(s, 1)));
+  const int letterCol = gatherCol + 1;
+  markHitsWithMissCountsAndFooter(
+      grid, int(history.draws.size()),
+      {.columns = {.firstCol = kFirstTicketCol, .lastCol = form.gatherCounted ? gatherCol : gatherCol - 1,
+                   .mark = form.mark},
+       .average = form.average},
+      [&hits](int r) { return hits(r); },
+      [&](int r, int col, int) {
+        if (col == gatherCol)
+          return;
+        grid.setTextId(r, gatherCol, markId);
+        if (setSize > 0) {
+          const int set = (col - kFirstTicketCol) / setSize;
+          grid.setTextId(r, letterCol + set, letterIds[std::size_t(set)]);
+        }
+      });
+}
 
 void loadTicketChart(ToolWindowState &state, const DrawHistory &history, const TicketChartForm &form) {
   ResultGrid &grid = state.grid;
@@ -25,19 +68,9 @@ void loadTicketChart(ToolWindowState &state, const DrawHistory &history, const T
   writeGroupHeaders(grid, kFirstTicketCol, form.tickets);
   grid.setText(0, gatherCol, form.gatherHeader);
   showSpareRow(grid, n);
-
-  // The marking reads the tickets back from the header row.
-  if (sortedKey)
-    markTicketKeyHits(grid, n, lastTicketCol, gatherCol, form.mark);
-  else
-    markTicketHits(grid, n, lastTicketCol, gatherCol, form.mark);
-  fillMissCountsAndFooter(
-      grid, n, {.firstCol = kFirstTicketCol, .lastCol = lastCountedCol, .mark = form.mark, .average = form.average});
+  markTicketHitsWithFooter(grid, history, form);
   if (form.average == AverageForm::DrawCount)
     grid.setCurrentCell(n + 5, lastCountedCol);  // these statistics end on their last cell
-  if (!form.setLetters.empty())
-    markTicketSets(grid, n, int(form.tickets.size() / form.setLetters.size()), form.setLetters, gatherCol + 1,
-                   form.mark);
 }
 
 void checkTickets(const TicketChartForm &form) {
@@ -63,7 +96,7 @@ ToolEntry ticketChartTool(const TicketChartForm &form) {
   checkTickets(form);
   const int lastTicketCol = kFirstTicketCol + int(form.tickets.size()) - 1;
   const int gatherCol = lastTicketCol + 1;
-  // The key is data for the marking, not for reading.
+  // The key nearly hidden.
   std::vector<ColumnWidths> widths = {{0, 0, 1218},
                                       {1, 3, 300},
                                       {kKeyCol, kKeyCol, 30},

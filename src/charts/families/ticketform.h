@@ -7,16 +7,12 @@
 // tools/box/<window>.cpp returns ticketChartTool({...}).
 #include "charts/families/ownedtable.h"
 #include "charts/missstats.h"
+#include "charts/tickets.h"
 #include "charts/framework/tool.h"
 
 #include <string_view>
 
 namespace corvessa::charts {
-
-enum class TicketMatch {
-  SortedKey,  // the draw's sorted digits, repeats kept, equal the ticket (tickets may repeat a digit)
-  BoxKey,     // the draw's digits are the ticket's three digits in any order
-};
 
 // A description whose tickets could never match as `match` reads them, or
 // whose letters do not share the tickets out evenly into their columns, is

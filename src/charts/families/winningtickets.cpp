@@ -8,8 +8,6 @@
 #include "charts/tickets.h"
 #include "charts/standardwindow.h"
 
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace corvessa::charts {
@@ -43,29 +41,23 @@ void writeWinningTallyHeaders(ResultGrid &grid, int lastTicketCol) {
     grid.setText(0, lastTicketCol + 2 + i, kTallyRanges[i].header);
 }
 
-void markAndTallyWinningTickets(ResultGrid &grid, int drawCount, int lastTicketCol) {
+void markAndTallyWinningTickets(ResultGrid &grid, const DrawHistory &history,
+                                std::span<const std::string_view> tickets) {
+  const int drawCount = int(history.draws.size());
   if (drawCount < 1)
     return;
+  const int lastTicketCol = kFirstWinningTicketCol + int(tickets.size()) - 1;
   const ResultGrid::TextId anyWinId = grid.intern(kAnyWinMark), starId = grid.intern(std::string_view("*"));
   const std::uint8_t red = grid.paletteIndex(kRed);
-  std::vector<long long> ticketValues;
-  for (int c = kFirstWinningTicketCol; c <= lastTicketCol; ++c)
-    ticketValues.push_back(leadingNumber(grid.textView(0, c)));
-  // A win depends on the row's key alone: the columns of each key are found once.
-  std::unordered_map<ResultGrid::TextId, std::vector<int>> columnsOfKey;
-  const auto winsOf = [&](int r) -> std::span<const int> {
-    const ResultGrid::TextId key = grid.textId(r, kKeyCol);
-    auto found = columnsOfKey.find(key);
-    if (found == columnsOfKey.end()) {
-      const long long value = leadingNumber(grid.viewOf(key));
-      std::vector<int> columns;
-      for (int c = kFirstWinningTicketCol; c <= lastTicketCol; ++c)
-        if (ticketValues[std::size_t(c - kFirstWinningTicketCol)] == value)
-          columns.push_back(c);
-      found = columnsOfKey.emplace(key, std::move(columns)).first;
-    }
-    return found->second;
-  };
+  std::vector<int> ticketKeys;
+  for (std::string_view ticket : tickets)
+    ticketKeys.push_back(ticketKey(ticket, TicketMatch::SortedKey));
+  const ColumnsByNumber wins(history, [&ticketKeys](const Digits &digits, std::vector<int> &columns) {
+    const int key = ticketKey(digits, TicketMatch::SortedKey);
+    for (std::size_t i = 0; i < ticketKeys.size(); ++i)
+      if (ticketKeys[i] == key)
+        columns.push_back(kFirstWinningTicketCol + int(i));
+  });
   const auto onWin = [&](int r, int c, int previousWin) {
     grid.setBackColorIndex(r, c, red);
     grid.setTextId(r, kAnyWinCol, anyWinId);
@@ -76,7 +68,9 @@ void markAndTallyWinningTickets(ResultGrid &grid, int drawCount, int lastTicketC
     grid.setNumber(r, lastTicketCol + 1, tally);
     grid.setTextId(r, lastTicketCol + 2 + rangeOffset(tally), starId);
   };
-  markHitsWithMissCounts(grid, drawCount, kFirstWinningTicketCol, lastTicketCol, kWinMark, winsOf, onWin);
+  markHitsWithMissCounts(grid, drawCount,
+                         {.firstCol = kFirstWinningTicketCol, .lastCol = lastTicketCol, .mark = kWinMark},
+                         [&wins](int r) { return wins(r); }, onWin);
 }
 
 namespace {
@@ -98,8 +92,8 @@ void loadWinningTicketChart(ToolWindowState &state, const DrawHistory &history, 
   writeWinningTallyHeaders(grid, lastTicketCol);
   grid.setCurrentCell(n + 1, 1);
 
-  // The marking reads the tickets back from the header row; a win ends red over a shade.
-  markAndTallyWinningTickets(grid, n, lastTicketCol);
+  // A win ends red over a shade.
+  markAndTallyWinningTickets(grid, history, form.tickets);
   grid.setTopRow(grid.rows() - 1);
 }
 
@@ -122,7 +116,7 @@ ToolEntry winningTicketTool(const WinningTicketForm &form) {
                                             {1, kAnyWinCol, 300},
                                             {kFirstWinningTicketCol, lastTicketCol, 420},
                                             {lastTicketCol + 1, lastTicketCol + 1, 1548},
-                                            {kKeyCol, kKeyCol, 2}},  // the key is data for the marking only
+                                            {kKeyCol, kKeyCol, 2}},  // the key nearly hidden
                                  .reset = SpareRowReset::LongGrid});
   return ToolEntry{std::move(d), [form, shadedCols](ToolWindowState &state, const DrawHistory &history) {
                      loadWinningTicketChart(state, history, form, shadedCols);

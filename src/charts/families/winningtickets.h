@@ -12,6 +12,7 @@
 #include "core/drawfile.h"
 #include "core/resultgrid.h"
 
+#include <span>
 #include <string_view>
 
 namespace corvessa::charts {
@@ -28,12 +29,13 @@ void fillTicketDrawRows(ResultGrid &grid, const DrawHistory &history);
 // "Winning Number Miss" over column L + 1 and the six ranges over L + 2 .. L + 7.
 void writeWinningTallyHeaders(ResultGrid &grid, int lastTicketCol);
 
-// On draw rows 1..N: each ticket column 6..L whose header has the number
-// value of the row's key gets kWinMark on kRed, and column 5 kAnyWinMark;
-// the other cells of 6..L their miss counts; each win from draw row 2 on its
-// tally in column L + 1 and "*" in its range column. A win on the first draw
-// row is never tallied.
-void markAndTallyWinningTickets(ResultGrid &grid, int drawCount, int lastTicketCol);
+// On draw rows 1..N: each ticket column 6..L (L = 5 + the tickets) whose
+// ticket the draw's sorted digits spell gets kWinMark on kRed, and column 5
+// kAnyWinMark; the other cells of 6..L their miss counts; each win from draw
+// row 2 on its tally in column L + 1 and "*" in its range column. A win on
+// the first draw row is never tallied.
+void markAndTallyWinningTickets(ResultGrid &grid, const DrawHistory &history,
+                                std::span<const std::string_view> tickets);
 
 inline constexpr Rgb kTicketShade = rgb(170, 210, 176);
 

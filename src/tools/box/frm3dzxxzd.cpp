@@ -33,48 +33,40 @@ ToolDesign design() {
 }
 
 void fillDrawRowsSorted(ResultGrid &grid, const DrawHistory &history);
-void markSmallMiddleLarge(ResultGrid &grid, int drawCount);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
   const int n = state.drawCount;
-  fillDrawRowsSorted(grid, history);
   writeDigitHeaders(grid);
   for (const Block &block : kBlocks)
     for (int d = 0; d < 10; ++d)
       grid.setNumber(0, block.firstCol + d, d);
   grid.setCurrentCell(n + 1, 1);
-  markSmallMiddleLarge(grid, n);
+  fillDrawRowsSorted(grid, history);
   grid.setTopRow(grid.rows() - 1);
 }
 
 // Column 0 keeps the draw order; columns 1 to 3, under "H", "T" and "U",
-// hold the digits ascending.
+// hold the digits ascending, and each of the three again in its block. Each
+// mark becomes the current cell, so the Large cell of the last draw ends
+// current.
 void fillDrawRowsSorted(ResultGrid &grid, const DrawHistory &history) {
   fillDrawRows(grid, history);
   int r = 1;
   for (const DrawRecord &draw : history.draws) {
-    Digits digits{draw.h, draw.t, draw.u};
+    Digits digits = digitsOf(draw);
     sortDigitsAscending(digits);
     for (int k = 0; k < 3; ++k)
       grid.setNumber(r, 1 + k, digits[std::size_t(k)]);
-    ++r;
-  }
-}
-
-// Each mark becomes the current cell, so the Large cell of the last draw ends
-// current.
-void markSmallMiddleLarge(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r)
     for (const Block &block : kBlocks) {
-      const int d = cellDigit(grid, r, block.digitCol);
-      if (d < 0)
-        continue;
+      const int d = digits[std::size_t(block.digitCol - 1)];
       const int c = block.firstCol + d;
       grid.setCurrentCell(r, c);
       grid.setNumber(r, c, d);
       grid.setBackColor(r, c, block.back);
     }
+    ++r;
+  }
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ ToolDesign design() {
   return d;
 }
 
-void markRemainderSum(ResultGrid &grid, int drawCount);
+void markRemainderSum(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
@@ -45,16 +45,15 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   for (int s = 0; s <= 12; ++s)
     grid.setNumber(0, kFirstChartCol + s, s);
   showSpareRow(grid, n);
-  markRemainderSum(grid, n);
+  markRemainderSum(grid, history);
 }
 
-void markRemainderSum(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r) {
-    const std::optional<Digits> digits = readDrawDigits(grid, r);
-    if (!digits)
-      continue;
+void markRemainderSum(ResultGrid &grid, const DrawHistory &history) {
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
     int sum = 0;
-    for (int d : *digits)
+    for (int d : digitsOf(draw))
       sum += d % 5;
     grid.setNumber(r, kSumCol, sum);
     grid.setNumber(r, kFirstChartCol + sum, sum);

@@ -9,6 +9,7 @@
 #include "charts/standardwindow.h"
 
 #include <string_view>
+#include <vector>
 
 namespace corvessa::tools {
 namespace {
@@ -39,7 +40,7 @@ ToolDesign design() {
                          .widths = {{0, 0, 1218}, {1, 3, 300}, {4, 4, 30}, {kFirstModelCol, kLastModelCol, 1178}}});
 }
 
-void markFourModels(ResultGrid &grid, int drawCount);
+void markFourModels(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = state.grid;
@@ -51,26 +52,25 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   for (int i = 0; i < 4; ++i)
     grid.setText(0, kFirstModelCol + i, kModels[i].header);
   showSpareRow(grid, n);
-  markFourModels(grid, n);
-  fillMissCountsAndFooter(grid, n, {.firstCol = kFirstModelCol, .lastCol = kLastModelCol, .mark = kMark});
+  markFourModels(grid, history);
 }
 
 // Each position counts by itself, so 5 5 0 has two big and two odd digits.
-void markFourModels(ResultGrid &grid, int drawCount) {
-  const ResultGrid::TextId mark = grid.intern(kMark);
-  for (int r = 1; r <= drawCount; ++r) {
-    const std::optional<Digits> digits = readDrawDigits(grid, r);
-    if (!digits)
-      continue;
+// The model's column is the hit, with the miss counts and the footer.
+void markFourModels(ResultGrid &grid, const DrawHistory &history) {
+  const ColumnsByNumber models(history, [](const Digits &digits, std::vector<int> &columns) {
     int big = 0, odd = 0;
-    for (int d : *digits) {
+    for (int d : digits) {
       big += isBigDigit(d);
       odd += isOddDigit(d);
     }
     for (int i = 0; i < 4; ++i)
       if (kModels[i].big == big && kModels[i].odd == odd)
-        grid.setTextId(r, kFirstModelCol + i, mark);
-  }
+        columns.push_back(kFirstModelCol + i);
+  });
+  markHitsWithMissCountsAndFooter(grid, int(history.draws.size()),
+                                  {.columns = {.firstCol = kFirstModelCol, .lastCol = kLastModelCol, .mark = kMark}},
+                                  [&models](int r) { return models(r); });
 }
 
 }  // namespace

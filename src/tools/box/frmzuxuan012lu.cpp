@@ -6,7 +6,6 @@
 
 #include "charts/digitclasses.h"
 #include "charts/drawrows.h"
-#include "charts/missstats.h"
 #include "charts/palette.h"
 #include "charts/standardwindow.h"
 
@@ -53,7 +52,6 @@ constexpr const char *kPositions[] = {"H", "T", "U"};
 constexpr int kPatternCol = 1;
 constexpr int kFirstTripleCol = 5;
 constexpr const char *kTriples[] = {"000", "111", "222", "012", "001", "002", "011", "112", "022", "122"};
-constexpr int kLastTripleCol = kFirstTripleCol + 9;
 // Route 0 is green, 1 orange, 2 keeps the grid's colour.
 constexpr Rgb kRouteBack[3] = {kMint, kOrange, 0};
 
@@ -70,16 +68,20 @@ constexpr ClassBlock kClassBlocks[] = {{16, "Even", kEvenOdd}, {25, "Big", kBigS
 constexpr int kCountOfColumn[4] = {0, 3, 2, 1};
 
 void writeHeaders(ResultGrid &grid);
-void classifyPositions(ResultGrid &grid, int drawCount);
-void markShapeColumns(ResultGrid &grid, int drawCount);
+void classifyPositions(ResultGrid &grid, const DrawHistory &history);
+
+// A shape column's mark: its header on blue.
+void markShapeColumn(ResultGrid &grid, int row, int col, ResultGrid::TextId header) {
+  grid.setTextId(row, col, header);
+  grid.setBackColor(row, col, kBlue);
+}
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = state.grid;
   const int n = state.drawCount;
   writeHeaders(grid);
   startOffsetDrawRows(grid, n, history, kDigitOffset);
-  classifyPositions(grid, n);
-  markShapeColumns(grid, n);
+  classifyPositions(grid, history);
   grid.setRowHeight(0, 300);
   grid.setTopRow(grid.rows() - 1);
 }
@@ -99,27 +101,35 @@ void writeHeaders(ResultGrid &grid) {
   }
 }
 
-// Every class is taken from the digits in columns 43..45.
-void classifyPositions(ResultGrid &grid, int drawCount) {
+// Each position's route and classes, and one mark in each shape block: the
+// route digits taken as a box (sorted) mark the triple that spells them, and
+// each class count the one column of its block that stands for it.
+void classifyPositions(ResultGrid &grid, const DrawHistory &history) {
   ResultGrid::TextId routeIds[3], patternIds[27];
   for (int m = 0; m < 3; ++m)
     routeIds[m] = grid.internNumber(m);
   for (int p = 0; p < 27; ++p)
     patternIds[p] = grid.intern(std::string{char('0' + p / 9), char('0' + p / 3 % 3), char('0' + p % 3)});
-  ResultGrid::TextId letterIds[3][2];
+  ResultGrid::TextId letterIds[3][2], countHeaderIds[3][4], tripleIds[10];
   for (int b = 0; b < 3; ++b) {
     letterIds[b][0] = grid.intern(kClassBlocks[b].digits.letter(false));
     letterIds[b][1] = grid.intern(kClassBlocks[b].digits.letter(true));
+    for (int i = 0; i < 4; ++i)
+      countHeaderIds[b][i] = grid.intern(std::to_string(kCountOfColumn[i]) + kClassBlocks[b].digits.inClass);
   }
-  for (int r = 1; r <= drawCount; ++r) {
-    const std::optional<Digits> digits = readDrawDigits(grid, r, kDigitOffset + 1);
-    if (!digits)
-      continue;
+  for (int i = 0; i < 10; ++i)
+    tripleIds[i] = grid.intern(std::string_view(kTriples[i]));
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
+    const Digits digits = digitsOf(draw);
+    Digits routes{};
     int pattern = 0;
     int counts[3] = {0, 0, 0};
     for (int p = 1; p <= 3; ++p) {
-      const int d = (*digits)[std::size_t(p - 1)];
+      const int d = digits[std::size_t(p - 1)];
       const int route = digitRoute(d);
+      routes[std::size_t(p - 1)] = route;
       pattern = pattern * 3 + route;
       grid.setTextId(r, kPatternCol + p, routeIds[route]);
       if (kRouteBack[route] != 0)
@@ -135,36 +145,16 @@ void classifyPositions(ResultGrid &grid, int drawCount) {
     grid.setTextId(r, kPatternCol, patternIds[pattern]);
     for (int b = 0; b < 3; ++b)
       grid.setNumber(r, kClassBlocks[b].countCol, counts[b]);
-  }
-}
 
-// The route digits taken as a box: sorted, joined and read as a number, which
-// equals the number of exactly one triple header ("012" is 12, "000" is 0).
-// Each count marks the one column of its block that stands for it.
-void markShapeColumns(ResultGrid &grid, int drawCount) {
-  long long tripleValues[kLastTripleCol + 1];
-  for (int c = kFirstTripleCol; c <= kLastTripleCol; ++c)
-    tripleValues[c] = leadingNumber(grid.textView(0, c));
-  for (int r = 1; r <= drawCount; ++r) {
-    std::optional<Digits> routes = readDrawDigits(grid, r, kPatternCol + 1);
-    if (!routes)
-      continue;
-    sortDigitsAscending(*routes);
-    const long long key = (*routes)[0] * 100 + (*routes)[1] * 10 + (*routes)[2];
-    for (int c = kFirstTripleCol; c <= kLastTripleCol; ++c)
-      if (tripleValues[c] == key) {
-        grid.setTextId(r, c, grid.textId(0, c));
-        grid.setBackColor(r, c, kBlue);
-      }
-    for (const ClassBlock &block : kClassBlocks) {
-      const int count = cellDigit(grid, r, block.countCol);
+    sortDigitsAscending(routes);
+    const char box[3] = {char('0' + routes[0]), char('0' + routes[1]), char('0' + routes[2])};
+    for (int i = 0; i < 10; ++i)
+      if (std::string_view(kTriples[i]) == std::string_view(box, 3))
+        markShapeColumn(grid, r, kFirstTripleCol + i, tripleIds[i]);
+    for (int b = 0; b < 3; ++b)
       for (int i = 0; i < 4; ++i)
-        if (kCountOfColumn[i] == count) {
-          const int c = block.countCol + 4 + i;
-          grid.setTextId(r, c, grid.textId(0, c));
-          grid.setBackColor(r, c, kBlue);
-        }
-    }
+        if (kCountOfColumn[i] == counts[b])
+          markShapeColumn(grid, r, kClassBlocks[b].countCol + 4 + i, countHeaderIds[b][i]);
   }
 }
 

@@ -11,7 +11,9 @@
 #include "charts/recommendeddigits.h"
 #include "charts/standardwindow.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace corvessa::tools {
@@ -58,31 +60,45 @@ ToolDesign design() {
   return d;
 }
 
-void recommendDigitsFromFormulas(ResultGrid &grid, const DrawHistory &history);
+// A formula's string for each number, worked out once for each number a
+// history holds: its text and its digits as a set.
+struct FormulaStrings {
+  std::array<ResultGrid::TextId, 1000> ids{};  // 0: not worked out yet
+  std::array<DigitSet, 1000> digits{};
+};
+
+void recommendDigitsFromFormulas(ResultGrid &grid, const DrawHistory &history,
+                                 std::array<FormulaStrings, std::size(kFormulas)> &strings);
 void writeHeaders(ResultGrid &grid);
-void markDigitsYesNo(ResultGrid &grid, int drawCount, const Formula &formula);
+void markDigitsYesNo(ResultGrid &grid, const DrawHistory &history, const Formula &formula,
+                     const FormulaStrings &strings);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
   const int n = state.drawCount;
   fillDrawRows(grid, history);
-  recommendDigitsFromFormulas(grid, history);
+  std::array<FormulaStrings, std::size(kFormulas)> strings;
+  recommendDigitsFromFormulas(grid, history, strings);
   writeHeaders(grid);
   showSpareRow(grid, n);
-  for (const Formula &formula : kFormulas)
-    markDigitsYesNo(grid, n, formula);
+  for (std::size_t f = 0; f < std::size(kFormulas); ++f)
+    markDigitsYesNo(grid, history, kFormulas[f], strings[f]);
 }
 
-// The strings depend on the draw's digits only, so each of the 1000 draws is worked out once.
-void recommendDigitsFromFormulas(ResultGrid &grid, const DrawHistory &history) {
-  for (const Formula &formula : kFormulas) {
-    ResultGrid::TextId cache[1000] = {};
+// The strings depend on the draw's digits only.
+void recommendDigitsFromFormulas(ResultGrid &grid, const DrawHistory &history,
+                                 std::array<FormulaStrings, std::size(kFormulas)> &strings) {
+  for (std::size_t f = 0; f < std::size(kFormulas); ++f) {
+    FormulaStrings &cache = strings[f];
     int row = 2;
     for (const DrawRecord &draw : history.draws) {
-      const int x = draw.h * 100 + draw.t * 10 + draw.u;
-      if (cache[x] == 0)
-        cache[x] = grid.intern(firstDistinctDigits(formula.value(x), 3));
-      grid.setTextId(row++, formula.col, cache[x]);
+      const std::size_t x = std::size_t(drawNumber(draw));
+      if (cache.ids[x] == 0) {
+        const std::string digits = firstDistinctDigits(kFormulas[f].value(int(x)), 3);
+        cache.ids[x] = grid.intern(digits);
+        cache.digits[x] = digitSetOf(digits);
+      }
+      grid.setTextId(row++, kFormulas[f].col, cache.ids[x]);
     }
   }
 }
@@ -95,16 +111,19 @@ void writeHeaders(ResultGrid &grid) {
   }
 }
 
-// How many of the draw's three positions hold a digit of the string.
-void markDigitsYesNo(ResultGrid &grid, int drawCount, const Formula &formula) {
+// How many of the draw's three positions hold a digit of the string
+// recommended for it.
+void markDigitsYesNo(ResultGrid &grid, const DrawHistory &history, const Formula &formula,
+                     const FormulaStrings &strings) {
   ResultGrid::TextId marks[4] = {grid.intern(std::string_view("  -N-"))};
   for (int count = 1; count <= 3; ++count)
     marks[count] = grid.intern("  " + std::to_string(count));
-  for (int r = 2; r <= drawCount; ++r) {
-    const std::string_view digits = grid.textView(r, formula.col);  // distinct digits
+  for (std::size_t i = 1; i < history.draws.size(); ++i) {
+    const DigitSet recommended = strings.digits[std::size_t(drawNumber(history.draws[i - 1]))];
     int count = 0;
-    for (int i = 1; i <= 3; ++i)
-      count += int(grid.textView(r, i).size() == 1 && digits.find(grid.textView(r, i)[0]) != digits.npos);
+    for (const int d : digitsOf(history.draws[i]))
+      count += (recommended >> d & 1u) != 0;
+    const int r = int(i) + 1;
     grid.setTextId(r, formula.markCol, marks[count]);
     if (count > 1)
       grid.setBackColor(r, formula.markCol, kPaleBlue);

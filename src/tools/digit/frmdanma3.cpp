@@ -16,6 +16,7 @@ using namespace charts;
 
 constexpr std::string_view kSerialTriples[] = {"012", "123", "234", "345", "456", "567", "678", "789", "890", "901"};
 constexpr int kLastSerialCol = 14;
+static_assert(kLastSerialCol == kFirstGroupCol + int(std::size(kSerialTriples)) - 1);
 constexpr int kGapCol = 15;  // a narrow empty column between the two kinds of group
 constexpr std::string_view kClasses[] = {"0369", "147", "258"};
 constexpr int kFirstClassCol = 16;
@@ -30,22 +31,15 @@ ToolDesign design() {
             {{{kFirstGroupCol, kLastClassCol, 420}, {kGapCol, kGapCol, 30}, {kFirstClassCol, kFirstClassCol, 480}}}})});
 }
 
-void markDigitSetHitCounts(ResultGrid &grid, int drawCount);
-
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
-  const int n = state.drawCount;
   fillBoxKeyDrawRows(grid, history);
   writeGroupHeaders(grid, kFirstGroupCol, kSerialTriples);
   writeGroupHeaders(grid, kFirstClassCol, kClasses);
-  showSpareRow(grid, n);
-  markPairDigitHits(grid, n, kFirstGroupCol, kLastSerialCol);
-  markDigitSetHitCounts(grid, n);
-}
-
-// All four digits of "0369" count, as the three of the other classes do.
-void markDigitSetHitCounts(ResultGrid &grid, int drawCount) {
-  markPairDigitHits(grid, drawCount, kFirstClassCol, kLastClassCol);
+  showSpareRow(grid, state.drawCount);
+  markDigitSets(grid, history, kFirstGroupCol, kSerialTriples, DigitSetMarking::OneOrMoreDigits);
+  // All four digits of "0369" count, as the three of the other classes do.
+  markDigitSets(grid, history, kFirstClassCol, kClasses, DigitSetMarking::OneOrMoreDigits);
 }
 
 }  // namespace

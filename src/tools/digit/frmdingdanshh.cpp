@@ -31,30 +31,39 @@ ToolDesign design() {
        .widths = {{0, 0, 1290}, {1, 7, 300}, {8, 8, 430}, {4, 4, 20}, {kKeyCol, kKeyCol, 20}, {11, 11, 20}}});
 }
 
-void recommendThreeDigits(ResultGrid &grid, int drawCount);
+// The digits recommended after a draw.
+Digits recommendedAfter(const DrawRecord &draw) {
+  const char *digits = kDigitsByUnits[draw.u];
+  return {digits[0] - '0', digits[1] - '0', digits[2] - '0'};
+}
+
+void recommendThreeDigits(ResultGrid &grid, const DrawHistory &history);
 void writeHeaders(ResultGrid &grid);
-void markJustHit(ResultGrid &grid, int drawCount);
+void markJustHit(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
   const int n = state.drawCount;
   fillDrawRowsWithBoxKey(grid, history, kKeyCol);
-  recommendThreeDigits(grid, n);
+  recommendThreeDigits(grid, history);
   writeHeaders(grid);
   showSpareRow(grid, n);
-  markRecommendedDigitHits(grid, n, 2, kRecommended, kSand);
-  markJustHit(grid, n);
+  markRecommendedDigits(grid, history, kRecommended, {.firstRow = 2, .hit = kSand}, [&history](int row) {
+    return recommendedAfter(history.draws[std::size_t(row - 2)]);
+  });
+  markJustHit(grid, history);
 }
 
-void recommendThreeDigits(ResultGrid &grid, int drawCount) {
+void recommendThreeDigits(ResultGrid &grid, const DrawHistory &history) {
   ResultGrid::TextId digits[10][3];
   for (int u = 0; u < 10; ++u)
     for (int k = 0; k < 3; ++k)
       digits[u][k] = grid.intern(std::string_view(kDigitsByUnits[u] + k, 1));
-  for (int r = 1; r <= drawCount; ++r) {
-    const int u = cellDigit(grid, r, 3);
-    for (int k = 0; k < 3 && u >= 0; ++k)
-      grid.setTextId(r + 1, kRecommended.firstCol + k, digits[u][k]);
+  int row = 1;
+  for (const DrawRecord &draw : history.draws) {
+    ++row;
+    for (int k = 0; k < 3; ++k)
+      grid.setTextId(row, kRecommended.firstCol + k, digits[draw.u][k]);
   }
 }
 
@@ -65,21 +74,17 @@ void writeHeaders(ResultGrid &grid) {
 }
 
 // The three recommended digits differ, so the count is how many of the
-// draw's distinct digits were recommended.
-void markJustHit(ResultGrid &grid, int drawCount) {
+// draw's different digits were recommended.
+void markJustHit(ResultGrid &grid, const DrawHistory &history) {
   const ResultGrid::TextId justHit = grid.intern(std::string_view("Just hit"));
-  for (int r = 1; r <= drawCount; ++r) {
-    const std::string_view key = grid.textView(r, kKeyCol);
-    int count = 0;
-    for (int c = kRecommended.firstCol; c <= kRecommended.lastCol; ++c) {
-      const std::string_view digit = grid.textView(r, c);
-      if (digit.size() == 1)
-        count += int(key.find(digit[0]) != key.npos);
-    }
-    if (count == 3 || (count == 2 && key.size() == 2)) {
-      grid.setTextId(r, kNoteCol, justHit);
-      grid.setCurrentCell(r, kNoteCol);
-      grid.setBackColor(r, kNoteCol, kRed);
+  for (std::size_t i = 1; i < history.draws.size(); ++i) {
+    const DigitSet drawn = digitSetOf(digitsOf(history.draws[i]));
+    const int count = digitCount(drawn & digitSetOf(kDigitsByUnits[history.draws[i - 1].u]));
+    if (count == 3 || (count == 2 && digitCount(drawn) == 2)) {
+      const int row = int(i) + 1;
+      grid.setTextId(row, kNoteCol, justHit);
+      grid.setCurrentCell(row, kNoteCol);
+      grid.setBackColor(row, kNoteCol, kRed);
     }
   }
 }

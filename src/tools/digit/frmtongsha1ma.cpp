@@ -16,21 +16,25 @@ using namespace charts;
 // The digit recommended after a draw, by the draw's H. 3 and 5 never come; 4 and 6 come twice.
 constexpr int kDigitByHundreds[10] = {0, 8, 6, 4, 7, 9, 1, 2, 4, 6};
 
-void recommendDigitByTable(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r)
-    if (const int h = cellDigit(grid, r, 1); h >= 0)
-      grid.setNumber(r + 1, kOneDigitCol, kDigitByHundreds[h]);
+void recommendDigitByTable(ResultGrid &grid, const DrawHistory &history) {
+  int row = 1;
+  for (const DrawRecord &draw : history.draws)
+    grid.setNumber(++row, kOneDigitCol, kDigitByHundreds[draw.h]);
 }
 
-void markRecommendedDigitHit(ResultGrid &grid, int drawCount) {
+// Each hit becomes the current cell, so the last one ends current.
+void markRecommendedDigitHit(ResultGrid &grid, const DrawHistory &history) {
   const ResultGrid::TextId mark = grid.intern(kRecommendHitMark);
-  for (int r = 2; r <= drawCount; ++r)
-    for (int i = 1; i <= 3; ++i)
-      if (grid.textId(r, kOneDigitCol) == grid.textId(r, i)) {
-        grid.setCurrentCell(r, kOneDigitMarkCol);
-        grid.setBackColor(r, kOneDigitMarkCol, kRed);
-        grid.setTextId(r, kOneDigitMarkCol, mark);
+  for (std::size_t i = 1; i < history.draws.size(); ++i) {
+    const int recommended = kDigitByHundreds[history.draws[i - 1].h];
+    const int row = int(i) + 1;
+    for (const int d : digitsOf(history.draws[i]))
+      if (d == recommended) {
+        grid.setCurrentCell(row, kOneDigitMarkCol);
+        grid.setBackColor(row, kOneDigitMarkCol, kRed);
+        grid.setTextId(row, kOneDigitMarkCol, mark);
       }
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace corvessa::tools {
 namespace {
@@ -53,71 +54,93 @@ ToolDesign design() {
                   {kFirstDigitCol, kLastDigitCol, 2}}});
 }
 
-void fillDrawRowsWithDigitMarks(ResultGrid &grid, const DrawHistory &history);
-void recommendColdestDigits(ResultGrid &grid, int drawCount);
-void recommendDigitsBySum(ResultGrid &grid, int drawCount);
+// Group B's digits of each row, by row (none before row 11).
+using ColdestDigits = std::vector<Digits>;
+
+void markDigitMissCounts(ResultGrid &grid, const DrawHistory &history);
+ColdestDigits recommendColdestDigits(ResultGrid &grid, const DrawHistory &history);
+void recommendDigitsBySum(ResultGrid &grid, const DrawHistory &history);
+Digits digitsBySumAfter(const DrawRecord &draw);
 void writeHeaders(ResultGrid &grid);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
   const int n = state.drawCount;
-  fillDrawRowsWithDigitMarks(grid, history);
-  fillMissCountsShaded(grid, n, kFirstDigitCol, kLastDigitCol);
-  recommendColdestDigits(grid, n);
-  recommendDigitsBySum(grid, n);
+  fillDrawRows(grid, history);
+  markDigitMissCounts(grid, history);
+  const ColdestDigits coldest = recommendColdestDigits(grid, history);
+  recommendDigitsBySum(grid, history);
   writeHeaders(grid);
   showSpareRow(grid, n);
-  for (const DigitGroup &group : {kGroupB, kGroupC})
-    markRecommendedDigitHits(grid, n, group.firstRow, group.cols, kRed);
-  for (const DigitGroup &group : {kGroupB, kGroupC})
-    markDoubleHits(grid, n, kFirstDoubleRow, group.cols, kRed, kPaleBlue);
+  const RecommendedOf groupB = [&coldest](int row) { return coldest[std::size_t(row)]; };
+  const RecommendedOf groupC = [&history](int row) { return digitsBySumAfter(history.draws[std::size_t(row - 2)]); };
+  for (const auto &[group, recommended] : {std::pair{kGroupB, groupB}, std::pair{kGroupC, groupC}})
+    markRecommendedDigits(grid, history, group.cols,
+                          {.firstRow = group.firstRow, .hit = kRed, .firstDoubleRow = kFirstDoubleRow,
+                           .doubleHit = kPaleBlue},
+                          recommended);
 }
 
-void fillDrawRowsWithDigitMarks(ResultGrid &grid, const DrawHistory &history) {
-  fillDrawRows(grid, history);
-  const ResultGrid::TextId drawn = grid.intern(kDrawn);
-  int row = 1;
+// The hidden chart: "*" in the column of each digit a draw holds, and the
+// digits' miss counts in grey.
+void markDigitMissCounts(ResultGrid &grid, const DrawHistory &history) {
+  const ColumnsByNumber drawn(history, [](const Digits &digits, std::vector<int> &columns) {
+    const DigitSet set = digitSetOf(digits);
+    for (int d = 0; d < 10; ++d)
+      if (set & 1u << d)
+        columns.push_back(kFirstDigitCol + d);
+  });
+  markHitsWithMissCounts(grid, int(history.draws.size()),
+                         {.firstCol = kFirstDigitCol, .lastCol = kLastDigitCol, .mark = kDrawn,
+                          .shade = MissCountShade::Shaded},
+                         [&drawn](int r) { return drawn(r); });
+}
+
+// After each draw from the tenth on, the ten digits by their miss values
+// (the draws since the digit's last draw, 0 for a drawn digit) ascending,
+// equal values keeping the smaller digit first; the last three are B1, B2
+// and B3 of the row under it.
+ColdestDigits recommendColdestDigits(ResultGrid &grid, const DrawHistory &history) {
+  ColdestDigits coldest(history.draws.size() + 2);
+  std::array<int, 10> lastDrawn{};  // row; 0: not drawn yet
+  int r = 0;
   for (const DrawRecord &draw : history.draws) {
-    for (int d : {draw.h, draw.t, draw.u})
-      grid.setTextId(row, kFirstDigitCol + d, drawn);
-    ++row;
-  }
-}
-
-// After each draw from the tenth on, the ten digits by their miss values (0
-// for a drawn digit, else its miss count) ascending, equal values keeping
-// the smaller digit first; the last three are B1, B2 and B3.
-void recommendColdestDigits(ResultGrid &grid, int drawCount) {
-  const ResultGrid::TextId drawn = grid.intern(kDrawn);
-  TextNumbers numberOf(grid);  // the counts repeat: each text is read once
-  for (int r = kGroupB.firstRow - 1; r <= drawCount; ++r) {
-    std::array<std::pair<long long, int>, 10> byMiss;  // (miss, digit)
-    const std::span<const ResultGrid::TextId> row = std::as_const(grid).rowTextIds(r);
-    for (int d = 0; d < 10; ++d) {
-      const ResultGrid::TextId id = row[std::size_t(kFirstDigitCol + d)];
-      byMiss[std::size_t(d)] = {id == drawn ? 0 : numberOf(id), d};
-    }
+    ++r;
+    for (const int d : digitsOf(draw))
+      lastDrawn[std::size_t(d)] = r;
+    if (r < kGroupB.firstRow - 1)
+      continue;
+    std::array<std::pair<int, int>, 10> byMiss;  // (miss, digit)
+    for (int d = 0; d < 10; ++d)
+      byMiss[std::size_t(d)] = {r - lastDrawn[std::size_t(d)], d};
     // Exchanges of neighbours only where the later miss is strictly smaller.
     for (std::size_t i = 1; i < byMiss.size(); ++i)
       for (std::size_t j = i; j > 0 && byMiss[j].first < byMiss[j - 1].first; --j)
         std::swap(byMiss[j], byMiss[j - 1]);
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < 3; ++k) {
+      coldest[std::size_t(r + 1)][std::size_t(k)] = byMiss[std::size_t(7 + k)].second;
       grid.setNumber(r + 1, kGroupB.cols.firstCol + k, byMiss[std::size_t(7 + k)].second);
+    }
   }
+  return coldest;
 }
 
-void recommendDigitsBySum(ResultGrid &grid, int drawCount) {
+Digits digitsBySumAfter(const DrawRecord &draw) {
+  const char *digits = kDigitsBySum[digitSum(digitsOf(draw))];
+  return {digits[0] - '0', digits[1] - '0', digits[2] - '0'};
+}
+
+void recommendDigitsBySum(ResultGrid &grid, const DrawHistory &history) {
   std::array<std::array<ResultGrid::TextId, 3>, 28> digits;
   for (int s = 0; s < 28; ++s)
     for (int k = 0; k < 3; ++k)
       digits[std::size_t(s)][std::size_t(k)] = grid.intern(std::string_view(kDigitsBySum[s] + k, 1));
-  for (int r = 1; r <= drawCount; ++r) {
-    const std::optional<Digits> draw = readDrawDigits(grid, r);
-    if (!draw)
-      continue;
-    const int sum = (*draw)[0] + (*draw)[1] + (*draw)[2];
+  int r = 1;
+  for (const DrawRecord &draw : history.draws) {
+    const int sum = digitSum(digitsOf(draw));
     for (int k = 0; k < 3; ++k)
       grid.setTextId(r + 1, kGroupC.cols.firstCol + k, digits[std::size_t(sum)][std::size_t(k)]);
+    ++r;
   }
 }
 

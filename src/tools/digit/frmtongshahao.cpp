@@ -44,28 +44,51 @@ enum { A, B, C, D, E, F };
 constexpr int kF1[10] = {3, 6, 9, 2, 5, 8, 1, 4, 7, 0};
 constexpr int kF2[10] = {4, 7, 0, 3, 6, 9, 2, 5, 8, 1};
 
-void recommendFromPreviousDraw(ResultGrid &grid, const DrawHistory &history);
+using Pair = std::array<int, 2>;
+
+// A to E of each of the 1000 numbers, worked out once.
+class PairsAfter {
+ public:
+  const std::array<Pair, 5> &operator()(const DrawRecord &draw);
+
+ private:
+  std::array<std::array<Pair, 5>, 1000> pairs_{};
+  std::array<bool, 1000> known_{};
+};
+
+void recommendFromPreviousDraw(ResultGrid &grid, const DrawHistory &history, PairsAfter &pairsAfter);
 void recommendDigitsF(ResultGrid &grid, const DrawHistory &history);
 void addNextIssueRow(ResultGrid &grid, const DrawHistory &history, int drawCount);
 void writeHeaders(ResultGrid &grid);
+int lastDigit(std::int64_t label);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
   const int n = state.drawCount;
   fillDrawRows(grid, history);
   fillSumWidthColumns(grid, history, {.sumCol = kSumCol, .widthCol = kWidthCol, .widthBack = kSkyBlue});
-  recommendFromPreviousDraw(grid, history);
+  PairsAfter pairsAfter;
+  recommendFromPreviousDraw(grid, history, pairsAfter);
   recommendDigitsF(grid, history);
   addNextIssueRow(grid, history, n);
   writeHeaders(grid);
   showSpareRow(grid, n);
-  for (const PairGroup &group : kGroups)
-    markRecommendedDigitHits(grid, n, 2, group.cols, kSand);
-  for (const PairGroup &group : kGroups)
-    markDoubleHits(grid, n, 2, group.cols, kSand, kRed);
+  // A to E come from the draw before the row, F from the row's own issue number.
+  const auto recommended = [&](int g) -> RecommendedOf {
+    if (g == F)
+      return [&history](int row) {
+        const int d = lastDigit(history.draws[std::size_t(row - 1)].label);
+        return Digits{kF1[d], kF2[d], 0};
+      };
+    return [&history, &pairsAfter, g](int row) {
+      const Pair pair = pairsAfter(history.draws[std::size_t(row - 2)])[std::size_t(g)];
+      return Digits{pair[0], pair[1], 0};
+    };
+  };
+  for (int g = A; g <= F; ++g)
+    markRecommendedDigits(grid, history, kGroups[g].cols,
+                          {.firstRow = 2, .hit = kSand, .firstDoubleRow = 2, .doubleHit = kRed}, recommended(g));
 }
-
-using Pair = std::array<int, 2>;
 
 // A: 9 - W, and 9 less the last digit of S (of its digit sum when S > 9),
 // moved on by one when both are the same.
@@ -95,28 +118,27 @@ Pair formulaE(int sum) {
   return {d - 1, d + 1};
 }
 
-// A to E depend on the three digits only, so each of the 1000 draws is worked out once.
-void recommendFromPreviousDraw(ResultGrid &grid, const DrawHistory &history) {
-  std::array<std::array<ResultGrid::TextId, 10>, 1000> cache{};
-  std::array<bool, 1000> known{};
+// A to E depend on the three digits only.
+const std::array<Pair, 5> &PairsAfter::operator()(const DrawRecord &draw) {
+  const int x = drawNumber(draw);
+  std::array<Pair, 5> &pairs = pairs_[std::size_t(x)];
+  if (!known_[std::size_t(x)]) {
+    const Digits digits = digitsOf(draw);
+    const int sum = digitSum(digits);
+    pairs = {formulaA(sum, digitWidth(digits)), quotientDigits(double(x) / (sum + 7)), quotientDigits(x / 32.0),
+             quotientDigits(x * 0.1975), formulaE(sum)};
+    known_[std::size_t(x)] = true;
+  }
+  return pairs;
+}
+
+void recommendFromPreviousDraw(ResultGrid &grid, const DrawHistory &history, PairsAfter &pairsAfter) {
   int row = 2;
   for (const DrawRecord &draw : history.draws) {
-    const int x = draw.h * 100 + draw.t * 10 + draw.u;
-    std::array<ResultGrid::TextId, 10> &ids = cache[std::size_t(x)];
-    if (!known[std::size_t(x)]) {
-      Digits digits{draw.h, draw.t, draw.u};
-      const int sum = digits[0] + digits[1] + digits[2];
-      sortDigitsAscending(digits);
-      const Pair pairs[5] = {formulaA(sum, digits[2] - digits[0]), quotientDigits(double(x) / (sum + 7)),
-                             quotientDigits(x / 32.0), quotientDigits(x * 0.1975), formulaE(sum)};
-      for (int g = A; g <= E; ++g)
-        for (int k = 0; k < 2; ++k)
-          ids[std::size_t(g * 2 + k)] = grid.internNumber(pairs[g][std::size_t(k)]);
-      known[std::size_t(x)] = true;
-    }
+    const std::array<Pair, 5> &pairs = pairsAfter(draw);
     for (int g = A; g <= E; ++g) {
-      grid.setTextId(row, kGroups[g].cols.firstCol, ids[std::size_t(g * 2)]);
-      grid.setTextId(row, kGroups[g].cols.lastCol, ids[std::size_t(g * 2 + 1)]);
+      grid.setNumber(row, kGroups[g].cols.firstCol, pairs[std::size_t(g)][0]);
+      grid.setNumber(row, kGroups[g].cols.lastCol, pairs[std::size_t(g)][1]);
     }
     ++row;
   }

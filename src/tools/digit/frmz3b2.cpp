@@ -8,6 +8,10 @@
 #include "charts/groupmarks.h"
 #include "charts/standardwindow.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 namespace corvessa::tools {
 namespace {
 
@@ -25,27 +29,33 @@ ToolDesign design() {
                          .widths = joinWidths({kDigitSetDrawWidths, {{{kFirstGroupCol, kLastGroupCol, 420}}}})});
 }
 
-void markFormulaGroupHits(ResultGrid &grid, int drawCount);
+void markFormulaGroupHits(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
-  const int n = state.drawCount;
   fillBoxKeyDrawRows(grid, history);
   writeGroupHeaders(grid, kFirstGroupCol, kGroups);
   grid.setText(0, kYesCol, "Y/N");
-  showSpareRow(grid, n);
-  markFormulaGroupHits(grid, n);
+  showSpareRow(grid, state.drawCount);
+  markFormulaGroupHits(grid, history);
 }
 
-void markFormulaGroupHits(ResultGrid &grid, int drawCount) {
-  markPairDigitHits(grid, drawCount, kFirstGroupCol, kLastGroupCol);
-  const ResultGrid::TextId twoOrMore = grid.intern(kDigitsMark), yes = grid.intern(std::string_view("   -Y-"));
-  for (int r = 1; r <= drawCount; ++r)
-    for (int c = kFirstGroupCol; c <= kLastGroupCol; ++c)
-      if (grid.textId(r, c) == twoOrMore) {
-        grid.setTextId(r, kYesCol, yes);
-        break;
-      }
+// "Y/N" says yes where a group holds two of the draw's different digits or more.
+void markFormulaGroupHits(ResultGrid &grid, const DrawHistory &history) {
+  markDigitSets(grid, history, kFirstGroupCol, kGroups, DigitSetMarking::OneOrMoreDigits);
+  const ResultGrid::TextId yes = grid.intern(std::string_view("   -Y-"));
+  // Whether a set of drawn digits says yes, by the set, found once for each.
+  std::array<bool, 1024> yesOf{};
+  for (DigitSet drawn = 0; drawn < yesOf.size(); ++drawn)
+    yesOf[drawn] = std::any_of(std::begin(kGroups), std::end(kGroups), [drawn](std::string_view group) {
+      return digitCount(drawn & digitSetOf(group)) >= 2;
+    });
+  int r = 1;
+  for (const DrawRecord &draw : history.draws) {
+    if (yesOf[digitSetOf(digitsOf(draw))])
+      grid.setTextId(r, kYesCol, yes);
+    ++r;
+  }
 }
 
 }  // namespace

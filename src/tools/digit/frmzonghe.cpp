@@ -6,10 +6,10 @@
 #include "tools/digit/tools.h"
 
 #include "charts/drawrows.h"
-#include "charts/missstats.h"
 #include "charts/palette.h"
 #include "charts/recommendeddigits.h"
 
+#include <algorithm>
 #include <string>
 
 namespace corvessa::tools {
@@ -17,37 +17,32 @@ namespace {
 
 using namespace charts;
 
-// The digit goes into the next row; beside a draw, the number of its
-// positions that hold the digit (" 0" to " 3"), until the marks replace it.
-void recommendFormulaDigit(ResultGrid &grid, int drawCount) {
-  static constexpr std::string_view kCountTexts[4] = {" 0", " 1", " 2", " 3"};
-  ResultGrid::TextId counts[4];
-  for (int k = 0; k <= 3; ++k)
-    counts[k] = grid.intern(kCountTexts[k]);
-  for (int k = 1; k <= drawCount; ++k) {
-    const std::optional<Digits> draw = readDrawDigits(grid, k);
-    if (!draw)
-      continue;
-    const int d = (4 * (*draw)[0] + 9 * (*draw)[1] + 9 * (*draw)[2] + 3) % 10;
-    grid.setNumber(k + 1, kOneDigitCol, d);
-    if (k + 1 > drawCount)
-      break;
-    int matches = 0;
-    for (int i = 1; i <= 3; ++i)
-      matches += cellDigit(grid, k + 1, i) == d;
-    grid.setTextId(k + 1, kOneDigitMarkCol, counts[matches]);
-  }
+// The digit recommended after a draw.
+int formulaDigit(const DrawRecord &draw) { return (4 * draw.h + 9 * draw.t + 9 * draw.u + 3) % 10; }
+
+// The digit goes into the next row, the one under the newest draw included.
+void recommendFormulaDigit(ResultGrid &grid, const DrawHistory &history) {
+  int row = 1;
+  for (const DrawRecord &draw : history.draws)
+    grid.setNumber(++row, kOneDigitCol, formulaDigit(draw));
 }
 
-void markYesNoColumn(ResultGrid &grid, int drawCount) {
+// Beside every draw "-Y-" on red where it holds the digit recommended for
+// it, "-N-" where it does not or where none was.
+void markYesNoColumn(ResultGrid &grid, const DrawHistory &history) {
   const ResultGrid::TextId yes = grid.intern(kRecommendHitMark), no = grid.intern(std::string_view("-N-"));
-  for (int r = 1; r <= drawCount; ++r) {
-    if (leadingNumber(grid.textView(r, kOneDigitMarkCol)) > 0) {
-      grid.setTextId(r, kOneDigitMarkCol, yes);
-      grid.setBackColor(r, kOneDigitMarkCol, kRed);
+  int row = 0;
+  const DrawRecord *before = nullptr;
+  for (const DrawRecord &draw : history.draws) {
+    ++row;
+    const Digits digits = digitsOf(draw);
+    if (before && std::count(digits.begin(), digits.end(), formulaDigit(*before)) > 0) {
+      grid.setTextId(row, kOneDigitMarkCol, yes);
+      grid.setBackColor(row, kOneDigitMarkCol, kRed);
     } else {
-      grid.setTextId(r, kOneDigitMarkCol, no);
+      grid.setTextId(row, kOneDigitMarkCol, no);
     }
+    before = &draw;
   }
 }
 

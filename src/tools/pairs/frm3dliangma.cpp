@@ -8,6 +8,8 @@
 #include "charts/sortedpairs.h"
 #include "charts/standardwindow.h"
 
+#include <array>
+
 namespace corvessa::tools {
 namespace {
 
@@ -26,6 +28,7 @@ ToolDesign design() {
                          .help = HelpButton::None});
 }
 
+std::array<int, kLastPairCol - kFirstPairCol + 1> pairsInColumnOrder();
 void writeHeaders(ResultGrid &grid);
 void shadePairColumnBands(ResultGrid &grid, int drawCount);
 
@@ -38,17 +41,25 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   writeHeaders(grid);
   grid.setCurrentCell(n + 1, 1);
   shadePairColumnBands(grid, n);
-  markPairsUnderHeaders(grid, n, 1, kFirstPairCol, kLastPairCol, kTeal);
+  markPairsInTheirColumns(grid, history, kFirstPairCol, pairsInColumnOrder(), kTeal);
   grid.setTopRow(grid.rows() - 1);
 }
 
 // "01" .. "09", "12" .. "19", ... "89": the smaller digit first.
+std::array<int, kLastPairCol - kFirstPairCol + 1> pairsInColumnOrder() {
+  std::array<int, kLastPairCol - kFirstPairCol + 1> pairs{};
+  std::size_t k = 0;
+  for (int i = 0; i <= 8; ++i)
+    for (int j = i + 1; j <= 9; ++j)
+      pairs[k++] = i * 10 + j;
+  return pairs;
+}
+
 void writeHeaders(ResultGrid &grid) {
   writeDigitHeaders(grid);
   int c = kFirstPairCol;
-  for (int i = 0; i <= 8; ++i)
-    for (int j = i + 1; j <= 9; ++j)
-      grid.setTextId(0, c++, internPair(grid, i * 10 + j));
+  for (const int pair : pairsInColumnOrder())
+    grid.setTextId(0, c++, internPair(grid, pair));
 }
 
 void shadePairColumnBands(ResultGrid &grid, int drawCount) {

@@ -23,7 +23,7 @@ ToolDesign design() {
        .reset = SpareRowReset::Cells0To5});
 }
 
-void markInheritTwoDigits(ResultGrid &grid, int drawCount);
+void markInheritTwoDigits(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
@@ -31,22 +31,15 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   fillBoxKeyDrawRows(grid, history);
   grid.setText(0, kInheritCol, "Inherit 2 Digits");
   showSpareRow(grid, n);
-  markInheritTwoDigits(grid, n);
+  markInheritTwoDigits(grid, history);
 }
 
-// A box key holds each digit once, so the equal characters of two keys are
-// the digits the draws have in common.
-void markInheritTwoDigits(ResultGrid &grid, int drawCount) {
+// The distinct digits the two draws have in common.
+void markInheritTwoDigits(ResultGrid &grid, const DrawHistory &history) {
   const ResultGrid::TextId yes = grid.intern(std::string_view("YES"));
-  for (int r = 1; r <= drawCount - 1; ++r) {
-    const std::string_view before = grid.textView(r, kKeyCol), after = grid.textView(r + 1, kKeyCol);
-    int common = 0;
-    for (char a : before)
-      for (char b : after)
-        common += a == b;
-    if (common == 2)
-      grid.setTextId(r + 1, kInheritCol, yes);
-  }
+  for (std::size_t i = 1; i < history.draws.size(); ++i)
+    if (digitCount(digitSetOf(digitsOf(history.draws[i - 1])) & digitSetOf(digitsOf(history.draws[i]))) == 2)
+      grid.setTextId(int(i) + 1, kInheritCol, yes);
 }
 
 }  // namespace

@@ -11,13 +11,15 @@
 #include "charts/standardwindow.h"
 #include "charts/sumrows.h"
 
+#include <array>
+
 namespace corvessa::tools {
 namespace {
 
 using namespace charts;
 
 constexpr int kWidthCol = 4, kSumCol = 5, kArrowCol = 6, kFirstPairCol = 7, kFiveApartCol = 10;
-constexpr int kFirstRegionCol = 11, kLastRegionCol = 15;
+constexpr int kFirstRegionCol = 11;  // 11..15
 constexpr int kFirstScaleCol = 17, kLastScaleCol = 26;
 constexpr const char *kRegions[] = {"05", "16", "27", "38", "49"};
 constexpr int kFirstArrowRow = 39, kArrowBlockRows = 22;
@@ -36,11 +38,19 @@ ToolDesign design() {
                          .highlight = kSkyBlue});
 }
 
+// The regions as pairs, in column order.
+std::array<int, 5> regionPairs() {
+  std::array<int, 5> pairs{};
+  for (std::size_t i = 0; i < pairs.size(); ++i)
+    pairs[i] = pairCode(kRegions[i]);
+  return pairs;
+}
+
 void fillFiveRegionRows(ResultGrid &grid, const DrawHistory &history);
 void writeHeaders(ResultGrid &grid);
 void markArrowRows(ResultGrid &grid, int drawCount);
-void plotDigitColumns(ResultGrid &grid, int drawCount);
-void markPositionRepeats(ResultGrid &grid, int drawCount);
+void plotDigitColumns(ResultGrid &grid, const DrawHistory &history);
+void markPositionRepeats(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
@@ -49,10 +59,9 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   writeHeaders(grid);
   showSpareRow(grid, n);
   markArrowRows(grid, n);
-  // The region headers are the region pairs themselves.
-  markPairsUnderHeaders(grid, n, kFirstPairCol, kFirstRegionCol, kLastRegionCol, kRed);
-  plotDigitColumns(grid, n);
-  markPositionRepeats(grid, n);
+  markPairsInTheirColumns(grid, history, kFirstRegionCol, regionPairs(), kRed);
+  plotDigitColumns(grid, history);
+  markPositionRepeats(grid, history);
 }
 
 // The label and the digits, the sum and the width on blue, the pairs of the
@@ -103,26 +112,28 @@ void markArrowRows(ResultGrid &grid, int drawCount) {
 }
 
 // Each digit of the draw again in the scale column of its value.
-void plotDigitColumns(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r)
-    for (int c = 1; c <= 3; ++c) {
-      const int d = cellDigit(grid, r, c);
-      if (d < 0)
-        continue;  // the reader leaves out draws with other digits
-      grid.setCurrentCell(r, kFirstScaleCol + d);
-      grid.setBackColor(r, kFirstScaleCol + d, kSkyBlue);
-      grid.setTextId(r, kFirstScaleCol + d, grid.textId(r, c));
+void plotDigitColumns(ResultGrid &grid, const DrawHistory &history) {
+  int row = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++row;
+    for (const int d : digitsOf(draw)) {
+      grid.setCurrentCell(row, kFirstScaleCol + d);
+      grid.setBackColor(row, kFirstScaleCol + d, kSkyBlue);
+      grid.setNumber(row, kFirstScaleCol + d, d);
     }
+  }
 }
 
 // A digit equal to the one above it in the same position: both cells red.
-void markPositionRepeats(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount - 1; ++r)
-    for (int c = 1; c <= 3; ++c)
-      if (grid.textView(r + 1, c) == grid.textView(r, c)) {
-        grid.setBackColor(r, c, kRed);
-        grid.setBackColor(r + 1, c, kRed);
+void markPositionRepeats(ResultGrid &grid, const DrawHistory &history) {
+  for (std::size_t i = 1; i < history.draws.size(); ++i) {
+    const Digits above = digitsOf(history.draws[i - 1]), digits = digitsOf(history.draws[i]);
+    for (int p = 0; p < 3; ++p)
+      if (digits[std::size_t(p)] == above[std::size_t(p)]) {
+        grid.setBackColor(int(i), 1 + p, kRed);
+        grid.setBackColor(int(i) + 1, 1 + p, kRed);
       }
+  }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "charts/columnbands.h"
 #include "charts/drawrows.h"
-#include "charts/missstats.h"
 #include "charts/standardwindow.h"
 
 #include <cstdlib>
@@ -17,7 +16,7 @@ using namespace charts;
 
 constexpr int kSumCol = 1, kFirstSumValueCol = 2, kLastSumValueCol = 20;
 constexpr int kDiffCol = 22, kFirstDiffValueCol = 23, kLastDiffValueCol = 32;
-constexpr int kDigitOffset = 32;  // H, T, U in the hidden columns 33..35, in each of the draw's rows
+constexpr int kDigitOffset = 32;  // H, T, U in the nearly hidden columns 33..35, in each of the draw's rows
 constexpr Rgb kMarkBack = rgb(200, 164, 170);
 
 // The positions of each of a draw's three rows, in row order.
@@ -43,8 +42,7 @@ ToolDesign design() {
 }
 
 void writeHeaders(ResultGrid &grid);
-void writePairSumsAndDifferences(ResultGrid &grid, int drawCount);
-void markPairSumDiff(ResultGrid &grid, int drawCount);
+void writePairSumsAndDifferences(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = state.grid;
@@ -52,8 +50,7 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   writeHeaders(grid);
   grid.setRows(3 * n + 2);
   fillDrawRowsOffset(grid, history, kDigitOffset, LabelForm::Tagged);
-  writePairSumsAndDifferences(grid, n);
-  markPairSumDiff(grid, n);
+  writePairSumsAndDifferences(grid, history);
   grid.setTopRow(grid.rows() - 1);
 }
 
@@ -66,27 +63,23 @@ void writeHeaders(ResultGrid &grid) {
     grid.setNumber(0, c, c - kFirstDiffValueCol);
 }
 
-// The sum into column 1 and |X - Y| into column 22, from the digits of the
-// hidden columns of each row.
-void writePairSumsAndDifferences(ResultGrid &grid, int drawCount) {
+// The sum into column 1 and |X - Y| into column 22, in each of a draw's rows
+// for its pair of positions, and both again in the column of their value.
+void writePairSumsAndDifferences(ResultGrid &grid, const DrawHistory &history) {
   ResultGrid::TextId numbers[19];
   for (int v = 0; v <= 18; ++v)
     numbers[v] = grid.internNumber(v);
-  for (int r = 1; r <= 3 * drawCount; ++r) {
-    const PositionPair &p = kRowPairs[(r - 1) % 3];
-    const int x = cellDigit(grid, r, kDigitOffset + 1 + p.x), y = cellDigit(grid, r, kDigitOffset + 1 + p.y);
-    if (x < 0 || y < 0)
-      continue;  // the reader leaves out draws with other digits
-    grid.setTextId(r, kSumCol, numbers[x + y]);
-    grid.setTextId(r, kDiffCol, numbers[std::abs(x - y)]);
-  }
-}
-
-// Each row's sum and difference again in the column of their value.
-void markPairSumDiff(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= 3 * drawCount; ++r) {
-    markValueInItsColumn(grid, r, kSumCol, kFirstSumValueCol, kMarkBack);
-    markValueInItsColumn(grid, r, kDiffCol, kFirstDiffValueCol, kMarkBack);
+  int r = 1;
+  for (const DrawRecord &draw : history.draws) {
+    const Digits digits = digitsOf(draw);
+    for (const PositionPair &p : kRowPairs) {
+      const int x = digits[std::size_t(p.x)], y = digits[std::size_t(p.y)];
+      grid.setTextId(r, kSumCol, numbers[x + y]);
+      grid.setTextId(r, kDiffCol, numbers[std::abs(x - y)]);
+      markValueInItsColumn(grid, r, x + y, kFirstSumValueCol, kMarkBack);
+      markValueInItsColumn(grid, r, std::abs(x - y), kFirstDiffValueCol, kMarkBack);
+      ++r;
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include "charts/standardwindow.h"
 
 #include <algorithm>
+#include <array>
 
 namespace corvessa::tools {
 namespace {
@@ -52,8 +53,13 @@ ToolDesign design() {
                          .showsLoadingCaption = false});
 }
 
-void buildRecommendedPairs(ResultGrid &grid, int drawCount);
-void markRecommendedPairHits(ResultGrid &grid, int drawCount);
+// The texts of the recommended pairs, each interned when first met, and of the hit.
+struct PairTexts {
+  ResultGrid::TextId pairs[100] = {};
+  ResultGrid::TextId yes = 0;
+};
+void recommendPairs(ResultGrid &grid, PairTexts &texts, int row, const DigitRanking &ranking,
+                    const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = state.grid;
@@ -62,47 +68,43 @@ void load(ToolWindowState &state, const DrawHistory &history) {
     grid.setNumber(0, kFirstCountCol + d, d);
   startOffsetDrawRows(grid, n, history, kDigitOffset);
   fillSortedPairs(grid, history, kFirstPairCol);
-  rankDigitsHotWarmCold(grid, n);
   for (int r = 1; r <= grid.rows() - 1; ++r)
     for (int c = kFirstTintCol; c <= kLastTintCol; ++c)
       grid.setBackColor(r, c, kPeach);
-  buildRecommendedPairs(grid, n);
-  markRecommendedPairHits(grid, n);
+  PairTexts texts{.yes = grid.intern(std::string_view("-Y-"))};
+  rankDigitsHotWarmCold(grid, history, [&](int row, const DigitRanking &ranking) {
+    recommendPairs(grid, texts, row, ranking, history);
+  });
   // Only the rows that exist: a history of fewer than 22 draws has fewer.
   for (int r = 1; r <= std::min(kHiddenRows, grid.rows() - 1); ++r)
     grid.setRowHeight(r, 2);
   grid.setTopRow(grid.rows() - 1);
 }
 
-// Rows 11 to N + 1, the coming draw's row included; each pair smaller digit first.
-void buildRecommendedPairs(ResultGrid &grid, int drawCount) {
-  ResultGrid::TextId pairs[100] = {};  // interned when first met
-  for (int r = kFirstPairRow; r <= drawCount + 1; ++r)
-    for (const RecommendedPair &p : kRecommended) {
-      const int x = cellDigit(grid, r, p.x), y = cellDigit(grid, r, p.y);
-      if (x < 0 || y < 0)
-        continue;
-      const int code = std::min(x, y) * 10 + std::max(x, y);
-      if (pairs[code] == 0)
-        pairs[code] = internPair(grid, code);
-      grid.setTextId(r, p.target, pairs[code]);
+// Rows 11 to N + 1, the coming draw's row included: the pairs of the
+// ranking's digits, each smaller digit first. On a draw row a recommended
+// pair that the draw holds turns red, and "-Y-" on blue stands in the last
+// column.
+void recommendPairs(ResultGrid &grid, PairTexts &texts, int row, const DigitRanking &ranking,
+                    const DrawHistory &history) {
+  if (row < kFirstPairRow)
+    return;
+  std::array<int, 3> drawn{-1, -1, -1};
+  if (row <= int(history.draws.size()))
+    drawn = sortedPairCodes(history.draws[std::size_t(row - 1)]);
+  for (const RecommendedPair &p : kRecommended) {
+    const int x = ranking[std::size_t(p.x - kFirstRankCol)], y = ranking[std::size_t(p.y - kFirstRankCol)];
+    const int code = std::min(x, y) * 10 + std::max(x, y);
+    ResultGrid::TextId &pair = texts.pairs[code];
+    if (pair == 0)
+      pair = internPair(grid, code);
+    grid.setTextId(row, p.target, pair);
+    if (std::find(drawn.begin(), drawn.end(), code) != drawn.end()) {
+      grid.setBackColor(row, p.target, kRed);
+      grid.setBackColor(row, kHitCol, kAzure);
+      grid.setTextId(row, kHitCol, texts.yes);
     }
-}
-
-// Draw rows 11 to N: a recommended pair that the draw holds turns red, and
-// "-Y-" on blue stands in the last column.
-void markRecommendedPairHits(ResultGrid &grid, int drawCount) {
-  const ResultGrid::TextId yes = grid.intern(std::string_view("-Y-"));
-  for (int r = kFirstPairRow; r <= drawCount; ++r)
-    for (int c = kFirstPairCol; c <= kFirstPairCol + 2; ++c) {
-      const ResultGrid::TextId drawn = grid.textId(r, c);
-      for (int j = kFirstRecommendedCol; j <= kLastRecommendedCol; ++j)
-        if (grid.textId(r, j) == drawn) {
-          grid.setBackColor(r, j, kRed);
-          grid.setBackColor(r, kHitCol, kAzure);
-          grid.setTextId(r, kHitCol, yes);
-        }
-    }
+  }
 }
 
 }  // namespace

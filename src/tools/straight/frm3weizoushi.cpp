@@ -33,8 +33,8 @@ ToolDesign design() {
 
 void writeHeaders(ResultGrid &grid);
 void paintTrendBlocks(ResultGrid &grid, int drawCount);
-void markDigitTrend(ResultGrid &grid, int drawCount);
-void markDigitChange(ResultGrid &grid, int drawCount);
+void markDigitTrend(ResultGrid &grid, const DrawHistory &history);
+void markDigitChange(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
@@ -43,8 +43,8 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   writeHeaders(grid);
   grid.setCurrentCell(n + 1, 1);
   paintTrendBlocks(grid, n);
-  markDigitTrend(grid, n);
-  markDigitChange(grid, n);
+  markDigitTrend(grid, history);
+  markDigitChange(grid, history);
   grid.setTopRow(grid.rows() - 1);
 }
 
@@ -61,33 +61,35 @@ void paintTrendBlocks(ResultGrid &grid, int drawCount) {
         grid.setBackColor(r, c, kBlockBack[p]);
 }
 
-void markDigitTrend(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r)
+void markDigitTrend(ResultGrid &grid, const DrawHistory &history) {
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
+    const Digits digits = digitsOf(draw);
     for (int p = 0; p < 3; ++p) {
-      const int v = cellDigit(grid, r, p + 1);
-      if (v < 0)
-        continue;
+      const int v = digits[std::size_t(p)];
       const int c = blockBase(p) + v;
-      grid.setTextId(r, c, grid.textId(r, p + 1));
+      grid.setNumber(r, c, v);
       grid.setBackColor(r, c, kDigitMarkBack);
     }
+  }
 }
 
 // The change's text keeps its sign ("-7"); its column is the size of the change.
-void markDigitChange(ResultGrid &grid, int drawCount) {
+void markDigitChange(ResultGrid &grid, const DrawHistory &history) {
   ResultGrid::TextId changes[19];
   for (int d = -9; d <= 9; ++d)
     changes[d + 9] = grid.internNumber(d);
-  for (int r = 2; r <= drawCount; ++r)
+  for (std::size_t i = 1; i < history.draws.size(); ++i) {
+    const int r = int(i) + 1;
+    const Digits now = digitsOf(history.draws[i]), before = digitsOf(history.draws[i - 1]);
     for (int p = 0; p < 3; ++p) {
-      const int now = cellDigit(grid, r, p + 1), before = cellDigit(grid, r - 1, p + 1);
-      if (now < 0 || before < 0)
-        continue;
-      const int d = now - before;
+      const int d = now[std::size_t(p)] - before[std::size_t(p)];
       const int c = blockBase(p) + kChangeOffset + std::abs(d);
       grid.setTextId(r, c, changes[d + 9]);
       grid.setBackColor(r, c, kChangeMarkBack);
     }
+  }
 }
 
 }  // namespace

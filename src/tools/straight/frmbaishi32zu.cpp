@@ -9,7 +9,7 @@
 #include "charts/palette.h"
 #include "charts/standardwindow.h"
 
-#include <string>
+#include <string_view>
 
 namespace corvessa::tools {
 namespace {
@@ -39,7 +39,7 @@ ToolDesign design() {
 }
 
 void writeRecommendedPairs(ResultGrid &grid, int gameType);
-void markPairYes(ResultGrid &grid, int drawCount);
+void markPairYes(ResultGrid &grid, const DrawHistory &history, int gameType);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
@@ -49,7 +49,7 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   writeDigitHeaders(grid);
   showSpareRow(grid, n);
   shadeColumnBands(grid, n, kFirstBand, kSecondBand);
-  markPairYes(grid, n);
+  markPairYes(grid, history, state.gameType);
 }
 
 // A game other than the two leaves the headers empty, and nothing is marked.
@@ -60,24 +60,31 @@ void writeRecommendedPairs(ResultGrid &grid, int gameType) {
     grid.setText(0, kFirstPairCol + i, kPairsOfGame[gameType][i]);
 }
 
-// The units digit plays no part: the draw's H and T against each header.
-void markPairYes(ResultGrid &grid, int drawCount) {
+// The units digit plays no part: the draw's H and T against each of the
+// game's pairs.
+void markPairYes(ResultGrid &grid, const DrawHistory &history, int gameType) {
+  if (gameType != 0 && gameType != 1)
+    return;
   const ResultGrid::TextId yes = grid.intern(std::string_view("YES"));
-  ResultGrid::TextId keys[100] = {};  // by H * 10 + T, interned when first met
-  for (int r = 1; r <= drawCount; ++r) {
-    const int h = cellDigit(grid, r, 1), t = cellDigit(grid, r, 2);
-    if (h < 0 || t < 0)
-      continue;  // the reader leaves out draws with other digits
-    ResultGrid::TextId &keyId = keys[h * 10 + t];
-    if (keyId == 0)
-      keyId = grid.intern(std::string{char('0' + h), char('0' + t)});
-    for (int c = kFirstPairCol; c <= kLastPairCol; ++c)
-      if (grid.textId(0, c) == keyId) {
-        grid.setCurrentCell(r, c);
-        grid.setBackColor(r, c, kRed);
-        grid.setTextId(r, c, keyId);
-        grid.setTextId(r, kYesCol, yes);
-      }
+  // The pairs' columns and texts by H * 10 + T; a pair that is not the game's has none.
+  int colOf[100] = {};
+  ResultGrid::TextId pairIds[100] = {};
+  for (int i = 0; i < kPairs; ++i) {
+    const std::string_view pair = kPairsOfGame[gameType][i];
+    const int code = (pair[0] - '0') * 10 + (pair[1] - '0');
+    colOf[code] = kFirstPairCol + i;
+    pairIds[code] = grid.intern(pair);
+  }
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
+    const int code = draw.h * 10 + draw.t;
+    if (const int c = colOf[code]; c != 0) {
+      grid.setCurrentCell(r, c);
+      grid.setBackColor(r, c, kRed);
+      grid.setTextId(r, c, pairIds[code]);
+      grid.setTextId(r, kYesCol, yes);
+    }
   }
 }
 

@@ -74,8 +74,7 @@ ToolDesign design() {
 }
 
 void writeHeaders(ResultGrid &grid);
-void writeShapeLetters(ResultGrid &grid, int drawCount);
-void markShapePatterns(ResultGrid &grid, int drawCount);
+void markShapes(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = state.grid;
@@ -86,8 +85,7 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   for (int r = 1; r < grid.rows(); ++r)
     for (int c = kBandFirst; c <= kBandLast; ++c)
       grid.setBackColor(r, c, kPeach);
-  writeShapeLetters(grid, n);
-  markShapePatterns(grid, n);
+  markShapes(grid, history);
   grid.setRowHeight(0, 300);
   grid.setTopRow(grid.rows() - 1);
 }
@@ -104,13 +102,15 @@ void writeHeaders(ResultGrid &grid) {
   }
 }
 
-// The letters of each position, and the pattern in the block's first column.
-void writeShapeLetters(ResultGrid &grid, int drawCount) {
+// The letters of each position, the pattern in the block's first column,
+// and the pattern marked in the chart column headed by it.
+void markShapes(ResultGrid &grid, const DrawHistory &history) {
   struct Texts {
     ResultGrid::TextId letter[2];   // [in class]
     ResultGrid::TextId pattern[8];  // by the letters' classes, H the highest bit
+    int chartCol[8];
   };
-  Texts texts[3];
+  Texts texts[3] = {};
   for (std::size_t k = 0; k < 3; ++k) {
     const Classification &cls = kClassifications[k];
     texts[k].letter[0] = grid.intern(cls.digits.letter(false));
@@ -120,15 +120,18 @@ void writeShapeLetters(ResultGrid &grid, int drawCount) {
       for (int shift = 2; shift >= 0; --shift)
         pattern += (bits >> shift & 1) ? cls.digits.inClass : cls.digits.otherwise;
       texts[k].pattern[bits] = grid.intern(pattern);
+      for (int i = 0; i < kPatterns; ++i)
+        if (kChartHeaders[k][std::size_t(i)] == pattern)
+          texts[k].chartCol[bits] = cls.first + kChartCol + i;
     }
   }
-  for (int r = 1; r <= drawCount; ++r) {
-    const std::optional<Digits> digits = readDrawDigits(grid, r, kDigitOffset + 1);
-    if (!digits)
-      continue;
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
+    const Digits digits = digitsOf(draw);
     int bits[3] = {0, 0, 0};
     for (int p = 0; p < 3; ++p) {
-      const int d = (*digits)[std::size_t(p)];
+      const int d = digits[std::size_t(p)];
       for (std::size_t k = 0; k < 3; ++k) {
         const Classification &cls = kClassifications[k];
         const bool inClass = cls.digits.holds(d);
@@ -139,22 +142,14 @@ void writeShapeLetters(ResultGrid &grid, int drawCount) {
         bits[k] = bits[k] << 1 | int(inClass);
       }
     }
-    for (std::size_t k = 0; k < 3; ++k)
-      grid.setTextId(r, kClassifications[k].first, texts[k].pattern[bits[k]]);
-  }
-}
-
-// The pattern is marked in the chart column whose header equals it.
-void markShapePatterns(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r)
-    for (const Classification &cls : kClassifications) {
-      const ResultGrid::TextId pattern = grid.textId(r, cls.first);
-      for (int c = cls.first + kChartCol; c < cls.first + kChartCol + kPatterns; ++c)
-        if (grid.textId(0, c) == pattern) {
-          grid.setTextId(r, c, pattern);
-          grid.setBackColor(r, c, cls.markBack);
-        }
+    for (std::size_t k = 0; k < 3; ++k) {
+      const Classification &cls = kClassifications[k];
+      const ResultGrid::TextId pattern = texts[k].pattern[bits[k]];
+      grid.setTextId(r, cls.first, pattern);
+      grid.setTextId(r, texts[k].chartCol[bits[k]], pattern);
+      grid.setBackColor(r, texts[k].chartCol[bits[k]], cls.markBack);
     }
+  }
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ ToolDesign design() {
        .showsLoadingCaption = false});
 }
 
-void classifyRiseDownShapes(ResultGrid &grid, int drawCount);
+void classifyRiseDownShapes(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = state.grid;
@@ -65,13 +65,13 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   grid.setText(0, kDigitOffset + 2, "T");
   grid.setText(0, kDigitOffset + 3, "U");
   startOffsetDrawRows(grid, n, history, kDigitOffset);
-  classifyRiseDownShapes(grid, n);
+  classifyRiseDownShapes(grid, history);
   grid.setTopRow(grid.rows() - 1);
 }
 
 // The first shape whose condition holds; each of the 1000 draws is
 // classified once.
-void classifyRiseDownShapes(ResultGrid &grid, int drawCount) {
+void classifyRiseDownShapes(ResultGrid &grid, const DrawHistory &history) {
   int shapeOf[1000];
   for (int code = 0; code < 1000; ++code) {
     shapeOf[code] = -1;
@@ -81,12 +81,11 @@ void classifyRiseDownShapes(ResultGrid &grid, int drawCount) {
   }
   ResultGrid::TextId patterns[kShapeCount];
   for (int k = 0; k < kShapeCount; ++k)
-    patterns[k] = grid.textId(0, k + 1);
-  for (int r = 1; r <= drawCount; ++r) {
-    const std::optional<Digits> d = readDrawDigits(grid, r, kDigitOffset + 1);
-    if (!d)
-      continue;
-    const int k = shapeOf[(*d)[0] * 100 + (*d)[1] * 10 + (*d)[2]];
+    patterns[k] = grid.intern(std::string_view(kShapes[k].pattern));
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
+    const int k = shapeOf[drawNumber(draw)];
     if (k < 0)
       continue;
     grid.setCurrentCell(r, k + 1);

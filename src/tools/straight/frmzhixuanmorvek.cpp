@@ -18,7 +18,8 @@ namespace {
 using namespace charts;
 
 // The candidate columns 4..9 in order: the digit column of the previous
-// draw it copies, the position (digit column) it forecasts, and its header.
+// draw whose digit it takes, the position (digit column) it forecasts, and
+// its header.
 struct Candidate {
   int from, position;
   const char *header;
@@ -48,9 +49,7 @@ ToolDesign design() {
                          .reset = SpareRowReset::LongGrid});
 }
 
-void copyCandidateDigits(ResultGrid &grid, int drawCount);
-void markCandidateHits(ResultGrid &grid, int drawCount);
-void summariseCandidateHits(ResultGrid &grid, int drawCount);
+void markCandidates(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
@@ -60,25 +59,17 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   for (int i = 0; i < 6; ++i)
     grid.setText(0, kFirstCandidateCol + i, kCandidates[i].header);
   grid.setCurrentCell(n + 1, 1);
-  copyCandidateDigits(grid, n);
-  markCandidateHits(grid, n);
-  summariseCandidateHits(grid, n);
+  markCandidates(grid, history);
   grid.setTopRow(grid.rows() - 1);
 }
 
 // Row r + 1 receives its candidates from the draw of row r, the row under
-// the newest draw included.
-void copyCandidateDigits(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r)
-    for (int i = 0; i < 6; ++i)
-      grid.setTextId(r + 1, kFirstCandidateCol + i, grid.textId(r, kCandidates[i].from));
-}
-
-// A candidate equal to the draw's digit of its position is a hit. The row
-// under the newest draw only gets its stars.
-void markCandidateHits(ResultGrid &grid, int drawCount) {
-  // Each column's texts by candidate digit (10: an empty candidate, under
-  // an empty history) and hit.
+// the newest draw included. A candidate equal to the draw's digit of its
+// position is a hit, on red; "(1)+(2)+(3)YES" and "(4)+(5)+(6)YES" say that
+// one of the first or the last three hit, "(1)-----(6)YES" that any did.
+void markCandidates(ResultGrid &grid, const DrawHistory &history) {
+  // Each column's texts by candidate digit (10: no candidate, under an
+  // empty history) and hit.
   ResultGrid::TextId texts[6][11][2];
   for (int i = 0; i < 6; ++i)
     for (int d = 0; d <= 10; ++d)
@@ -87,32 +78,25 @@ void markCandidateHits(ResultGrid &grid, int drawCount) {
         texts[i][d][hit] = grid.intern(
             candidateText(kCandidates[i].position, d < 10 ? std::string_view(&digit, 1) : std::string_view(), hit));
       }
-  const auto textOf = [&](int row, int i, bool hit) {
-    const int d = cellDigit(grid, row, kFirstCandidateCol + i);
-    return texts[i][d >= 0 ? d : 10][hit];
-  };
-  for (int r = 2; r <= drawCount; ++r)
-    for (int i = 0; i < 6; ++i) {
-      const int c = kFirstCandidateCol + i;
-      const bool hit = grid.textId(r, c) == grid.textId(r, kCandidates[i].position);
-      grid.setCurrentCell(r, c);
-      grid.setTextId(r, c, textOf(r, i, hit));
-      if (hit)
-        grid.setBackColor(r, c, kRed);
-    }
-  for (int i = 0; i < 6; ++i)
-    grid.setTextId(drawCount + 1, kFirstCandidateCol + i, textOf(drawCount + 1, i, false));
-}
-
-// Counted by the hit colour: candidates (1) to (3), and (4) to (6).
-void summariseCandidateHits(ResultGrid &grid, int drawCount) {
   const ResultGrid::TextId firstThree = grid.intern(std::string_view("(1)+(2)+(3)YES"));
   const ResultGrid::TextId lastThree = grid.intern(std::string_view("(4)+(5)+(6)YES"));
   const ResultGrid::TextId any = grid.intern(std::string_view("(1)-----(6)YES"));
-  for (int r = 2; r <= drawCount; ++r) {
+  const int n = int(history.draws.size());
+  for (int r = 2; r <= n; ++r) {
+    const Digits before = digitsOf(history.draws[std::size_t(r - 2)]);
+    const Digits now = digitsOf(history.draws[std::size_t(r - 1)]);
     int hits[2] = {0, 0};
-    for (int i = 0; i < 6; ++i)
-      hits[i / 3] += grid.backColor(r, kFirstCandidateCol + i) == kRed;
+    for (int i = 0; i < 6; ++i) {
+      const int c = kFirstCandidateCol + i;
+      const int candidate = before[std::size_t(kCandidates[i].from - 1)];
+      const bool hit = candidate == now[std::size_t(kCandidates[i].position - 1)];
+      grid.setCurrentCell(r, c);
+      grid.setTextId(r, c, texts[i][candidate][hit]);
+      if (hit) {
+        grid.setBackColor(r, c, kRed);
+        ++hits[i / 3];
+      }
+    }
     if (hits[0] >= 1) {
       grid.setTextId(r, kFirstThreeCol, firstThree);
       grid.setTextId(r, kAnyCol, any);
@@ -121,6 +105,11 @@ void summariseCandidateHits(ResultGrid &grid, int drawCount) {
       grid.setTextId(r, kLastThreeCol, lastThree);
       grid.setTextId(r, kAnyCol, any);
     }
+  }
+  for (int i = 0; i < 6; ++i) {
+    const std::size_t from = std::size_t(kCandidates[i].from - 1);
+    const int candidate = n > 0 ? digitsOf(history.draws[std::size_t(n - 1)])[from] : 10;
+    grid.setTextId(n + 1, kFirstCandidateCol + i, texts[i][candidate][false]);
   }
 }
 

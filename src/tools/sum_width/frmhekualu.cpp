@@ -41,16 +41,14 @@ ToolDesign design() {
 }
 
 void writeHeaders(ResultGrid &grid);
-void writeSumWidthType(ResultGrid &grid, int drawCount);
-void markSumWidthType(ResultGrid &grid, int drawCount);
+void writeSumWidthType(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = state.grid;
   const int n = state.drawCount;
   writeHeaders(grid);
   startOffsetDrawRows(grid, n, history, kDigitOffset);
-  writeSumWidthType(grid, n);
-  markSumWidthType(grid, n);
+  writeSumWidthType(grid, history);
   grid.setTopRow(grid.rows() - 1);
 }
 
@@ -62,37 +60,33 @@ void writeHeaders(ResultGrid &grid) {
     grid.setText(0, kFirstTypeCol + i, kTypes[i]);
 }
 
-// Columns 1..3 from the digits in columns 14..16: the sum, the width (taken
-// from a sorted copy of the digits) and the type.
-void writeSumWidthType(ResultGrid &grid, int drawCount) {
+// Columns 1..3: the sum, the width and the type; the type column whose
+// header is the draw's type gets the type on its colour, and the current
+// cell ends on the last draw's mark.
+void writeSumWidthType(ResultGrid &grid, const DrawHistory &history) {
   ResultGrid::TextId typeIds[3][3];
+  int typeCol[3][3] = {};
   for (int s = 0; s < 3; ++s)
-    for (int w = 0; w < 3; ++w)
-      typeIds[s][w] = grid.intern(std::to_string(s) + std::to_string(w));
-  for (int r = 1; r <= drawCount; ++r) {
-    std::optional<Digits> digits = readDrawDigits(grid, r, kDigitOffset + 1);
-    if (!digits)
-      continue;
-    Digits &d = *digits;
-    const int sum = d[0] + d[1] + d[2];
-    sortDigitsAscending(d);
-    const int width = d[2] - d[0];
+    for (int w = 0; w < 3; ++w) {
+      const std::string type = std::to_string(s) + std::to_string(w);
+      typeIds[s][w] = grid.intern(type);
+      for (int i = 0; i <= kLastTypeCol - kFirstTypeCol; ++i)
+        if (kTypes[i] == type)
+          typeCol[s][w] = kFirstTypeCol + i;
+    }
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
+    const Digits d = digitsOf(draw);
+    const int sum = digitSum(d), width = digitWidth(d);
     grid.setNumber(r, kSumCol, sum);
     grid.setNumber(r, kWidthCol, width);
     grid.setTextId(r, kTypeCol, typeIds[sum % 3][width % 3]);
+    const int c = typeCol[sum % 3][width % 3];
+    grid.setTextId(r, c, typeIds[sum % 3][width % 3]);
+    grid.setBackColor(r, c, kTypeMark);
+    grid.setCurrentCell(r, c);
   }
-}
-
-// The column whose header is the draw's type gets the type on its colour;
-// the current cell ends on the last draw's mark.
-void markSumWidthType(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r)
-    for (int c = kFirstTypeCol; c <= kLastTypeCol; ++c)
-      if (grid.textId(r, kTypeCol) == grid.textId(0, c)) {
-        grid.setTextId(r, c, grid.textId(0, c));
-        grid.setBackColor(r, c, kTypeMark);
-        grid.setCurrentCell(r, c);
-      }
 }
 
 }  // namespace

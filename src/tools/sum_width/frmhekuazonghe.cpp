@@ -11,6 +11,7 @@
 #include "charts/framework/toolframe.h"
 
 #include <string>
+#include <vector>
 
 namespace corvessa::tools {
 namespace {
@@ -43,7 +44,7 @@ constexpr std::string_view kMark = ".";
 constexpr int region(int v) { return v < 3 ? 1 : v < 5 ? 2 : v < 7 ? 3 : 4; }
 
 void writeHeaders(ResultGrid &grid);
-void classifyFourRegions(ResultGrid &grid, int drawCount);
+void markFourRegionsWithFooter(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = state.grid;
@@ -53,14 +54,7 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   fillSumWidthColumns(grid, history, {.sumCol = kNoColumn, .widthCol = kWidthCol});
   writeHeaders(grid);
   showSpareRow(grid, n);
-  classifyFourRegions(grid, n);
-  fillMissCountsAndFooter(
-      grid, n,
-      FooterForm{.firstCol = kFirstComboCol,
-                 .lastCol = kLastComboCol,
-                 .mark = kMark,
-                 .rows = {FooterRow::Amount, FooterRow::MaxMiss, FooterRow::CurrentMiss, FooterRow::Blank},
-                 .maxMiss = MaxMissRule::LongestClosedRun});
+  markFourRegionsWithFooter(grid, history);
 }
 
 // Column 7 + 4(a - 1) + (b - 1) is headed by a and b: "11", "12", ... "44".
@@ -74,19 +68,23 @@ void writeHeaders(ResultGrid &grid) {
       grid.setText(0, col++, std::to_string(a) + std::to_string(b));
 }
 
-// The sum's last figure and the width, read back from columns 4 and 5, give
-// the regions a and b; the mark goes into column 4a + b + 2.
-void classifyFourRegions(ResultGrid &grid, int drawCount) {
-  const ResultGrid::TextId mark = grid.intern(kMark);
-  for (int r = 1; r <= drawCount; ++r) {
-    const std::string_view sum = grid.textView(r, kSumCol);
-    const int units = sum.empty() ? 0 : sum.back() - '0';
-    const int a = region(units), b = region(int(leadingNumber(grid.textView(r, kWidthCol))));
-    const int col = 4 * a + b + 2;
-    grid.setBackColor(r, col, kRed);
-    grid.setTextId(r, col, mark);
-    grid.setCurrentCell(r, col);
-  }
+// The regions a of the sum's last figure and b of the width give the
+// column 4a + b + 2, whose mark is on red and becomes the current cell.
+void markFourRegionsWithFooter(ResultGrid &grid, const DrawHistory &history) {
+  const ColumnsByNumber combinations(history, [](const Digits &digits, std::vector<int> &columns) {
+    columns.push_back(4 * region(digitSum(digits) % 10) + region(digitWidth(digits)) + 2);
+  });
+  const std::uint8_t red = grid.paletteIndex(kRed);
+  markHitsWithMissCountsAndFooter(
+      grid, int(history.draws.size()),
+      FooterForm{.columns = {.firstCol = kFirstComboCol, .lastCol = kLastComboCol, .mark = kMark},
+                 .rows = {FooterRow::Amount, FooterRow::MaxMiss, FooterRow::CurrentMiss, FooterRow::Blank},
+                 .maxMiss = MaxMissRule::LongestClosedRun},
+      [&combinations](int r) { return combinations(r); },
+      [&grid, red](int r, int col, int) {
+        grid.setBackColorIndex(r, col, red);
+        grid.setCurrentCell(r, col);
+      });
 }
 
 }  // namespace

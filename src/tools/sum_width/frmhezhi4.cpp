@@ -4,7 +4,6 @@
 #include "tools/sum_width/tools.h"
 
 #include "charts/drawrows.h"
-#include "charts/missstats.h"
 #include "charts/palette.h"
 #include "charts/sumrows.h"
 #include "charts/standardwindow.h"
@@ -20,11 +19,11 @@ using namespace charts;
 // A set of fixed sums: its columns from `first` on, one sum each, and its "Y/N" column.
 struct SumSet {
   int first;
-  std::span<const std::string_view> sums;
+  std::span<const int> sums;
   int yesCol;
 };
-constexpr std::string_view kSevenSums[] = {"8", "10", "11", "13", "15", "16", "18"};
-constexpr std::string_view kFourSums[] = {"12", "13", "14", "15"};
+constexpr int kSevenSums[] = {8, 10, 11, 13, 15, 16, 18};
+constexpr int kFourSums[] = {12, 13, 14, 15};
 constexpr SumSet kSets[] = {{5, kSevenSums, 12}, {14, kFourSums, 18}};
 
 constexpr int kSumCol = 4;
@@ -41,7 +40,7 @@ ToolDesign design() {
 }
 
 void writeHeaders(ResultGrid &grid);
-void markFixedSumHits(ResultGrid &grid, int drawCount, const SumSet &set);
+void markFixedSumHits(ResultGrid &grid, const DrawHistory &history, const SumSet &set);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
@@ -50,7 +49,7 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   writeHeaders(grid);
   showSpareRow(grid, n);
   for (const SumSet &set : kSets)
-    markFixedSumHits(grid, n, set);
+    markFixedSumHits(grid, history, set);
 }
 
 // Column 13, between the sets, has no header.
@@ -59,21 +58,23 @@ void writeHeaders(ResultGrid &grid) {
   grid.setText(0, kSumCol, "S");
   for (const SumSet &set : kSets) {
     for (std::size_t i = 0; i < set.sums.size(); ++i)
-      grid.setText(0, set.first + int(i), set.sums[i]);
+      grid.setNumber(0, set.first + int(i), set.sums[i]);
     grid.setText(0, set.yesCol, "Y/N");
   }
 }
 
-// The fixed sums are read from the headers, the draw's sum from column 4.
-void markFixedSumHits(ResultGrid &grid, int drawCount, const SumSet &set) {
-  const int last = set.first + int(set.sums.size()) - 1;
+// The draw's sum against each fixed sum of the set.
+void markFixedSumHits(ResultGrid &grid, const DrawHistory &history, const SumSet &set) {
   const ResultGrid::TextId yes = grid.intern(std::string_view("-Y-"));
-  for (int r = 1; r <= drawCount; ++r) {
-    const long long sum = leadingNumber(grid.textView(r, kSumCol));
-    for (int c = set.first; c <= last; ++c)
-      if (leadingNumber(grid.textView(0, c)) == sum) {
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
+    const int sum = digitSum(digitsOf(draw));
+    for (std::size_t i = 0; i < set.sums.size(); ++i)
+      if (set.sums[i] == sum) {
+        const int c = set.first + int(i);
         grid.setTextId(r, set.yesCol, yes);
-        grid.setTextId(r, c, grid.textId(0, c));
+        grid.setNumber(r, c, sum);
         grid.setBackColor(r, c, kRed);
         grid.setCurrentCell(r, c);
       }

@@ -5,7 +5,6 @@
 
 #include "charts/columnbands.h"
 #include "charts/drawrows.h"
-#include "charts/missstats.h"
 #include "charts/palette.h"
 #include "charts/standardwindow.h"
 
@@ -35,7 +34,7 @@ ToolDesign design() {
 
 void fillSumUnits(ResultGrid &grid, const DrawHistory &history);
 void writeHeaders(ResultGrid &grid);
-void markSumCells(ResultGrid &grid, int drawCount);
+void markSumCells(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
@@ -45,7 +44,7 @@ void load(ToolWindowState &state, const DrawHistory &history) {
   writeHeaders(grid);
   grid.setCurrentCell(n + 1, 1);
   shadeColumnBands(grid, n, kLowSums, kHighSums);
-  markSumCells(grid, n);
+  markSumCells(grid, history);
   grid.setTopRow(grid.rows() - 1);
 }
 
@@ -54,7 +53,7 @@ void load(ToolWindowState &state, const DrawHistory &history) {
 void fillSumUnits(ResultGrid &grid, const DrawHistory &history) {
   int row = 1;
   for (const DrawRecord &draw : history.draws) {
-    const int sum = draw.h + draw.t + draw.u;
+    const int sum = digitSum(digitsOf(draw));
     grid.setNumber(row, kSumCol, sum);
     grid.setNumber(row, kUnitsCol, sum % 10);
     ++row;
@@ -71,12 +70,14 @@ void writeHeaders(ResultGrid &grid) {
     grid.setNumber(0, kFirstUnitsCol + u, u);
 }
 
-// The sum and its units are read back from columns 4 and 35; the marks
-// cover the band's shade. The current cell ends on the last units mark.
-void markSumCells(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r) {
-    markValueInItsColumn(grid, r, kSumCol, kFirstSumCol, kTeal);
-    markValueInItsColumn(grid, r, kUnitsCol, kFirstUnitsCol, kAmber);
+// The sum and its units at the columns of their values; the marks cover the
+// band's shade. The current cell ends on the last units mark.
+void markSumCells(ResultGrid &grid, const DrawHistory &history) {
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    const int sum = digitSum(digitsOf(draw));
+    markValueInItsColumn(grid, ++r, sum, kFirstSumCol, kTeal);
+    markValueInItsColumn(grid, r, sum % 10, kFirstUnitsCol, kAmber);
   }
 }
 

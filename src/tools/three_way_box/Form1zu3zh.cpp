@@ -23,13 +23,10 @@ constexpr int kSmallCol = 19, kBigCol = 20;
 constexpr int kRouteCol = 22;  // 22..24: "0Type", "1Type", "2Type"
 constexpr int kEvenCol = 26, kOddCol = 27;
 constexpr int kCompositeCol = 29, kPrimeCol = 30;
-constexpr struct {
-  int col;
-  const char *header;
-} kTypeHeaders[] = {{kSmallCol, "Small"}, {kBigCol, "Big"},     {22, "0Type"},          {23, "1Type"},
+constexpr TypeHeader kTypeHeaders[] = {{kSmallCol, "Small"}, {kBigCol, "Big"},     {22, "0Type"},          {23, "1Type"},
                     {24, "2Type"},        {kEvenCol, "Even"},   {kOddCol, "Odd"},      {kCompositeCol, "Composite"},
                     {kPrimeCol, "Prime"}};
-// The pairs' working columns nearly hidden, narrow spacers between the type groups.
+// The sorted pairs' columns nearly hidden, narrow spacers between the type groups.
 constexpr ColumnWidths kWidths[] = {
     {0, 0, 860},
     {1, 17, 400},
@@ -42,21 +39,15 @@ constexpr ColumnWidths kWidths[] = {
     {28, 28, 50},
 };
 
-void writeTypeHeaders(ResultGrid &grid);
-void markPairDigitTypes(ResultGrid &grid, int row, int pair);
+void markPairDigitTypes(const PairDraw &draw, const MarkType &markType);
 
-void writeTypeHeaders(ResultGrid &grid) {
-  for (const auto &type : kTypeHeaders)
-    grid.setText(0, type.col, type.header);
-}
-
-// `pair` is 11 times the pair digit; each group gets one cell.
-void markPairDigitTypes(ResultGrid &grid, int row, int pair) {
-  const int digit = pair / 11;
-  markTypeCell(grid, row, isBigDigit(digit) ? kBigCol : kSmallCol, kRed);
-  markTypeCell(grid, row, kRouteCol + digitRoute(digit), kPairTypeLilac);
-  markTypeCell(grid, row, isOddDigit(digit) ? kOddCol : kEvenCol, kRed);
-  markTypeCell(grid, row, isPrimeDigit(digit) ? kPrimeCol : kCompositeCol, kPairTypeLilac);
+// Each group gets one cell.
+void markPairDigitTypes(const PairDraw &draw, const MarkType &markType) {
+  const int digit = draw.pairDigit;
+  markType(isBigDigit(digit) ? kBigCol : kSmallCol, kRed);
+  markType(kRouteCol + digitRoute(digit), kPairTypeLilac);
+  markType(isOddDigit(digit) ? kOddCol : kEvenCol, kRed);
+  markType(isPrimeDigit(digit) ? kPrimeCol : kCompositeCol, kPairTypeLilac);
 }
 
 }  // namespace
@@ -67,7 +58,7 @@ ToolEntry Form1zu3zh() {
                                 .legends = kLegends,
                                 .labelForm = LabelForm::LabelOnly,
                                 .widths = kWidths,
-                                .writeTypeHeaders = writeTypeHeaders,
+                                .typeHeaders = kTypeHeaders,
                                 .markTypes = markPairDigitTypes});
 }
 

@@ -6,7 +6,6 @@
 #include "tools/three_way_box/tools.h"
 
 #include "charts/digitclasses.h"
-#include "charts/drawrows.h"
 #include "charts/families/threewaypairs.h"
 #include "charts/palette.h"
 
@@ -19,9 +18,12 @@ constexpr const char *kLegends[] = {"[S:Small],[B:Big],[E:Even],[O:Odd],[P:Prime
 
 // The type columns, each group's in the order of its rules; 18, 23 and 28 are spacers.
 constexpr int kSizeCol = 19, kParityCol = 24, kPrimeCol = 29;
-constexpr const char *kTypeHeaders[3][4] = {
-    {"2S1B", "2B1S", "3S", "3B"}, {"2E1O", "2O1E", "3E", "3O"}, {"2P1C", "2C1P", "3P", "3C"}};
-// The pairs' working columns nearly hidden, narrow spacers between the type groups.
+constexpr TypeHeader kTypeHeaders[] = {
+    {kSizeCol, "2S1B"},   {kSizeCol + 1, "2B1S"},   {kSizeCol + 2, "3S"},   {kSizeCol + 3, "3B"},
+    {kParityCol, "2E1O"}, {kParityCol + 1, "2O1E"}, {kParityCol + 2, "3E"}, {kParityCol + 3, "3O"},
+    {kPrimeCol, "2P1C"},  {kPrimeCol + 1, "2C1P"},  {kPrimeCol + 2, "3P"},  {kPrimeCol + 3, "3C"},
+};
+// The sorted pairs' columns nearly hidden, narrow spacers between the type groups.
 constexpr ColumnWidths kWidths[] = {
     {0, 0, 1118},
     {1, 3, 320},
@@ -34,60 +36,47 @@ constexpr ColumnWidths kWidths[] = {
     {28, 28, 40},
 };
 
-void writeTypeHeaders(ResultGrid &grid);
-void markZu3Types(ResultGrid &grid, int row, int pair);
+void markZu3Types(const PairDraw &draw, const MarkType &markType);
 
-void writeTypeHeaders(ResultGrid &grid) {
-  for (int group = 0; group < 3; ++group)
-    for (int i = 0; i < 4; ++i)
-      grid.setText(0, kSizeCol + 5 * group + i, kTypeHeaders[group][i]);
-}
-
-// The first rule that holds decides each group. `pair` is 11 times the pair
-// digit; lo and hi are the draw's smallest and largest digits.
-void markZu3Types(ResultGrid &grid, int row, int pair) {
-  const int pairDigit = pair / 11;
-  const int lo = grid.textView(row, kLowPairCol).front() - '0';
-  const int hi = grid.textView(row, kEndsCol).back() - '0';
-  const std::optional<Digits> digits = readDrawDigits(grid, row);
-  if (!digits)
-    return;
-
+// The first rule that holds decides each group; lo and hi are the draw's
+// smallest and largest digits.
+void markZu3Types(const PairDraw &draw, const MarkType &markType) {
+  const int pairDigit = draw.pairDigit, lo = draw.low, hi = draw.high;
   const bool smallPair = !isBigDigit(pairDigit), bigPair = isBigDigit(pairDigit);
   if (smallPair && isBigDigit(hi))
-    markTypeCell(grid, row, kSizeCol, kRed);  // 2S1B
+    markType(kSizeCol, kRed);  // 2S1B
   else if (bigPair && !isBigDigit(lo))
-    markTypeCell(grid, row, kSizeCol + 1, kRed);  // 2B1S
+    markType(kSizeCol + 1, kRed);  // 2B1S
   else if (smallPair)
-    markTypeCell(grid, row, kSizeCol + 2, kRed);  // 3S
+    markType(kSizeCol + 2, kRed);  // 3S
   else
-    markTypeCell(grid, row, kSizeCol + 3, kRed);  // 3B
+    markType(kSizeCol + 3, kRed);  // 3B
 
   int odd = 0;
-  for (int d : *digits)
+  for (int d : draw.digits)
     odd += isOddDigit(d);
   const bool evenPair = !isOddDigit(pairDigit);
   if (evenPair && odd > 0)
-    markTypeCell(grid, row, kParityCol, kPairTypeLilac);  // 2E1O
+    markType(kParityCol, kPairTypeLilac);  // 2E1O
   else if (!evenPair && odd < 3)
-    markTypeCell(grid, row, kParityCol + 1, kPairTypeLilac);  // 2O1E
+    markType(kParityCol + 1, kPairTypeLilac);  // 2O1E
   else if (evenPair)
-    markTypeCell(grid, row, kParityCol + 2, kPairTypeLilac);  // 3E
+    markType(kParityCol + 2, kPairTypeLilac);  // 3E
   else
-    markTypeCell(grid, row, kParityCol + 3, kPairTypeLilac);  // 3O
+    markType(kParityCol + 3, kPairTypeLilac);  // 3O
 
   int primes = 0;
-  for (int d : *digits)
+  for (int d : draw.digits)
     primes += isPrimeDigit(d);
   const bool primePair = isPrimeDigit(pairDigit);
   if (!primePair && primes > 0)
-    markTypeCell(grid, row, kPrimeCol + 1, kRed);  // 2C1P
+    markType(kPrimeCol + 1, kRed);  // 2C1P
   else if (primePair && primes < 3)
-    markTypeCell(grid, row, kPrimeCol, kRed);  // 2P1C
+    markType(kPrimeCol, kRed);  // 2P1C
   if (primePair && primes == 3)
-    markTypeCell(grid, row, kPrimeCol + 2, kRed);  // 3P
+    markType(kPrimeCol + 2, kRed);  // 3P
   else if (!primePair && primes == 0)
-    markTypeCell(grid, row, kPrimeCol + 3, kRed);  // 3C
+    markType(kPrimeCol + 3, kRed);  // 3C
 }
 
 }  // namespace
@@ -98,7 +87,7 @@ ToolEntry frmzu3leixing2() {
                                 .legends = kLegends,
                                 .labelForm = LabelForm::NoBlank,
                                 .widths = kWidths,
-                                .writeTypeHeaders = writeTypeHeaders,
+                                .typeHeaders = kTypeHeaders,
                                 .markTypes = markZu3Types});
 }
 

@@ -5,13 +5,12 @@
 
 #include "charts/digitclasses.h"
 #include "charts/drawrows.h"
-#include "charts/missstats.h"
 #include "charts/families/regions.h"
 #include "charts/framework/tool.h"
 #include "charts/palette.h"
 #include "charts/standardwindow.h"
 
-#include <string>
+#include <string_view>
 
 namespace corvessa::tools {
 namespace {
@@ -53,76 +52,69 @@ ToolDesign design() {
                          .helpPlace = kRegionHelpPlace});
 }
 
-void computeRegionCodes(ResultGrid &grid, int drawCount);
-void sortRegionCodes(ResultGrid &grid, int drawCount);
-void markRegionPattern(ResultGrid &grid, int drawCount);
+void writeRegionCodes(ResultGrid &grid, const DrawHistory &history);
+void markRegionPattern(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
   const int n = state.drawCount;
-  fillRegionDrawRows(grid, history, n, kRegionDigits);
-  computeRegionCodes(grid, n);
-  sortRegionCodes(grid, n);
+  fillRegionDrawRows(grid, history, kRegionDigits);
+  writeRegionCodes(grid, history);
   writeRegionHeaders(grid, kRegions, kFirstPatternCol, kPatterns);
   for (int c = kFirstSumCol; c <= kLastSumCol; ++c)
     grid.setNumber(0, c, c - 37);
   for (int t = 0; t < 3; ++t)
     grid.setText(0, kFirstTypeCol + t, QStringLiteral("Type-%1").arg(t + 1));
   showSpareRow(grid, n);
-  markRegionDigits(grid, n, kRegions);
-  markRegionPattern(grid, n);
+  markRegionDigits(grid, history, kRegionDigits, kRegions);
+  markRegionPattern(grid, history);
 }
 
 // The regions are the small odd digits (1), the small even (2), the big odd
 // (3) and the big even (4).
-const char *regionCode(int d) {
+int regionCode(int d) {
   if (isOddDigit(d))
-    return isBigDigit(d) ? "3" : "1";
-  return isBigDigit(d) ? "4" : "2";
+    return isBigDigit(d) ? 3 : 1;
+  return isBigDigit(d) ? 4 : 2;
 }
 
-void computeRegionCodes(ResultGrid &grid, int drawCount) {
-  ResultGrid::TextId codes[10];
-  for (int d = 0; d < 10; ++d)
-    codes[d] = grid.intern(std::string_view(regionCode(d)));
-  for (int r = 1; r <= drawCount; ++r)
-    for (int k = 1; k <= 3; ++k) {
-      if (const int d = cellDigit(grid, r, k); d >= 0)
-        grid.setTextId(r, kCodeCol + k - 1, codes[d]);
+// A draw's region codes, H, T and U in turn, and ascending.
+Digits regionCodes(const DrawRecord &draw) {
+  const Digits digits = digitsOf(draw);
+  return {regionCode(digits[0]), regionCode(digits[1]), regionCode(digits[2])};
+}
+Digits sortedRegionCodes(const DrawRecord &draw) {
+  Digits codes = regionCodes(draw);
+  sortDigitsAscending(codes);
+  return codes;
+}
+
+void writeRegionCodes(ResultGrid &grid, const DrawHistory &history) {
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
+    const Digits codes = regionCodes(draw), sorted = sortedRegionCodes(draw);
+    for (int k = 0; k < 3; ++k) {
+      grid.setNumber(r, kCodeCol + k, codes[std::size_t(k)]);
+      grid.setNumber(r, kSortedCodeCol + k, sorted[std::size_t(k)]);
     }
-}
-
-void sortRegionCodes(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r) {
-    std::optional<Digits> codes = readDrawDigits(grid, r, kCodeCol);
-    if (!codes)
-      continue;
-    sortDigitsAscending(*codes);
-    for (int k = 0; k < 3; ++k)
-      grid.setNumber(r, kSortedCodeCol + k, (*codes)[std::size_t(k)]);
   }
 }
 
-void markRegionPattern(ResultGrid &grid, int drawCount) {
+// The sorted codes as a pattern, their sum (3 to 12) and how many of the
+// draw's digits share a region.
+void markRegionPattern(ResultGrid &grid, const DrawHistory &history) {
   using namespace std::string_view_literals;
   const ResultGrid::TextId typeNames[3] = {grid.intern("Type-1"sv), grid.intern("Type-2"sv), grid.intern("Type-3"sv)};
-  int sumHeaders[kLastSumCol + 1];
-  for (int c = kFirstSumCol; c <= kLastSumCol; ++c)
-    sumHeaders[c] = int(leadingNumber(grid.textView(0, c)));
-  for (int r = 1; r <= drawCount; ++r) {
-    const std::optional<Digits> codes = readDrawDigits(grid, r, kSortedCodeCol);
-    if (!codes)
-      continue;
-    const int c1 = (*codes)[0], c2 = (*codes)[1], c3 = (*codes)[2];
+  const PatternColumns patterns(grid, kFirstPatternCol, kPatterns);
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
+    const Digits codes = sortedRegionCodes(draw);
+    const int c1 = codes[0], c2 = codes[1], c3 = codes[2];
     const int sum = c1 + c2 + c3;
-    std::string pattern;
-    for (int k = 0; k < 3; ++k)
-      pattern += grid.textView(r, kSortedCodeCol + k);
-    const ResultGrid::TextId patternId = grid.intern(pattern);
-    markMatchingHeaders(grid, r, kFirstPatternCol, kLastPatternCol, patternId, kRegionPatternBack);
-    for (int c = kFirstSumCol; c <= kLastSumCol; ++c)
-      if (sumHeaders[c] == sum)
-        markRegionCell(grid, r, c, grid.internNumber(sum), kRed);
+    patterns.mark(grid, r, codes, kRegionPatternBack);
+    markRegionCell(grid, r, kFirstSumCol + sum - 3, grid.internNumber(sum), kRed);
     const int type = c3 == c1 ? 2 : (c2 == c1 || c3 == c2) ? 1 : 0;
     markRegionCell(grid, r, kFirstTypeCol + type, typeNames[type], kRegionPatternBack);
   }

@@ -11,6 +11,8 @@
 #include "charts/palette.h"
 #include "charts/standardwindow.h"
 
+#include <optional>
+
 namespace corvessa::tools {
 namespace {
 
@@ -81,17 +83,31 @@ constexpr RankClass kClasses[] = {
 
 constexpr int kLastAlignedCol = 24;
 
+// What the window keeps: the list button's clicks and the coming draw's
+// ranking, from which the list is made.
+struct NextBoxNumbers {
+  NextBoxNumbersToggle toggle = NextBoxNumbersToggle();
+  std::optional<HotWarmColdRanking> coming;  // none before seven draws
+};
+
 void writeHeaders(ResultGrid &grid);
 void tintWarmColumns(ResultGrid &grid);
-void markHotWarmColdPattern(ResultGrid &grid, int drawCount);
+void markHotWarmColdPattern(ResultGrid &grid, int row, const Digits &drawn, const DigitRanking &ranking);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = state.grid;
+  const int n = state.drawCount;
   writeHeaders(grid);
-  startOffsetDrawRows(grid, state.drawCount, history, kDigitOffset);
-  rankDigitsHotWarmCold(grid, state.drawCount);
+  startOffsetDrawRows(grid, n, history, kDigitOffset);
   tintWarmColumns(grid);
-  markHotWarmColdPattern(grid, state.drawCount);
+  NextBoxNumbers &next = state.own<NextBoxNumbers>();
+  next.coming.reset();
+  rankDigitsHotWarmCold(grid, history, [&](int row, const DigitRanking &ranking) {
+    if (row <= n)
+      markHotWarmColdPattern(grid, row, digitsOf(history.draws[std::size_t(row - 1)]), ranking);
+    else
+      next.coming = classesOf(ranking);
+  });
   for (int c = 1; c <= kLastAlignedCol; ++c)
     grid.setColAlignment(c, ColumnAlignment::LeftBottom);
   grid.setTopRow(grid.rows() - 1);
@@ -114,43 +130,35 @@ void tintWarmColumns(ResultGrid &grid) {
 }
 
 // Each of the draw's three positions falls on exactly one ranked digit; the
-// classes it falls in give the pattern. Rows without a ranking match nothing.
-void markHotWarmColdPattern(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r) {
-    int drawn[3];
-    for (int k = 0; k < 3; ++k)
-      drawn[k] = cellDigit(grid, r, kRankDigitCol + k);
-    int perClass[3] = {0, 0, 0};
-    for (int cls = 0; cls < 3; ++cls)
-      for (int c = kClasses[cls].first; c <= kClasses[cls].last; ++c) {
-        const int ranked = cellDigit(grid, r, c);
-        if (ranked < 0)
-          continue;
-        for (int d : drawn)
-          if (d == ranked) {
-            ++perClass[cls];
-            grid.setBackColor(r, c, kClasses[cls].hit);
-          }
-      }
-    for (int i = 0; i < 10; ++i) {
-      const Pattern &p = kPatterns[i];
-      if (p.hot == perClass[0] && p.warm == perClass[1] && p.cold == perClass[2]) {
-        grid.setText(r, kFirstPatternCol + i, p.text);
-        grid.setBackColor(r, kFirstPatternCol + i, kMint);
-      }
+// classes it falls in give the pattern. Rows without a ranking (the first
+// seven) have no pattern.
+void markHotWarmColdPattern(ResultGrid &grid, int row, const Digits &drawn, const DigitRanking &ranking) {
+  int perClass[3] = {0, 0, 0};
+  for (int cls = 0; cls < 3; ++cls)
+    for (int c = kClasses[cls].first; c <= kClasses[cls].last; ++c)
+      for (int d : drawn)
+        if (d == ranking[std::size_t(c - kFirstHotCol)]) {
+          ++perClass[cls];
+          grid.setBackColor(row, c, kClasses[cls].hit);
+        }
+  for (int i = 0; i < 10; ++i) {
+    const Pattern &p = kPatterns[i];
+    if (p.hot == perClass[0] && p.warm == perClass[1] && p.cold == perClass[2]) {
+      grid.setText(row, kFirstPatternCol + i, p.text);
+      grid.setBackColor(row, kFirstPatternCol + i, kMint);
     }
   }
 }
 
-// Each click shows the list for the coming draw (row N + 1), or hides it.
+// Each click shows the list for the coming draw, or hides it.
 void showNextBoxNumbers(ToolWindowState &state) {
-  NextBoxNumbersToggle &toggle = state.own<NextBoxNumbersToggle>();
-  toggle.click();
-  state.control(kListButton).text = toggle.caption();
+  NextBoxNumbers &next = state.own<NextBoxNumbers>();
+  next.toggle.click();
+  state.control(kListButton).text = next.toggle.caption();
   ControlState &list = state.control(kList);
-  if (toggle.listShown())
-    list.text = nextBoxNumbersText(rankingOfRow(state.grid, state.drawCount + 1));
-  list.visible = toggle.listShown();
+  if (next.toggle.listShown())
+    list.text = nextBoxNumbersText(next.coming);
+  list.visible = next.toggle.listShown();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "charts/families/regions.h"
 #include "charts/standardwindow.h"
 
-#include <string>
+#include <iterator>
 
 namespace corvessa::tools {
 namespace {
@@ -20,9 +20,8 @@ constexpr RegionDigit kRegionDigits[] = {
 };
 constexpr RegionColumns kRegions[] = {{5, 7, "S"}, {9, 12, "M"}, {14, 16, "L"}};
 
-constexpr int kFirstPatternCol = 18;
+constexpr int kFirstPatternCol = 18;  // 18..27
 constexpr std::string_view kPatterns[] = {"003", "012", "021", "030", "102", "111", "120", "201", "210", "300"};
-constexpr int kLastPatternCol = 27;
 
 ToolDesign design() {
   return standardWindow({.id = titledWindow("frmxzd", "Three Regions Small Middle Large",
@@ -32,31 +31,31 @@ ToolDesign design() {
                          .helpPlace = kRegionHelpPlace});
 }
 
-void markRegionCounts(ResultGrid &grid, int drawCount);
+void markRegionCounts(ResultGrid &grid, const DrawHistory &history);
 
 void load(ToolWindowState &state, const DrawHistory &history) {
   ResultGrid &grid = startDrawRows(state);
-  const int n = state.drawCount;
-  fillRegionDrawRows(grid, history, n, kRegionDigits);
+  fillRegionDrawRows(grid, history, kRegionDigits);
   writeRegionHeaders(grid, kRegions, kFirstPatternCol, kPatterns);
-  showSpareRow(grid, n);
-  markRegionDigits(grid, n, kRegions);
-  markRegionCounts(grid, n);
+  showSpareRow(grid, state.drawCount);
+  markRegionDigits(grid, history, kRegionDigits, kRegions);
+  markRegionCounts(grid, history);
 }
 
-// A repeated digit counts once for each time it was drawn.
-void markRegionCounts(ResultGrid &grid, int drawCount) {
-  for (int r = 1; r <= drawCount; ++r) {
-    std::string pattern;
-    for (const RegionColumns &region : kRegions) {
-      int inRegion = 0;
-      for (int c = region.first; c <= region.last; ++c)
-        for (int k = 1; k <= 3; ++k)
-          if (grid.textId(r, k) == grid.textId(r, c))
-            ++inRegion;
-      pattern += std::to_string(inRegion);
-    }
-    markMatchingHeaders(grid, r, kFirstPatternCol, kLastPatternCol, grid.intern(pattern), kRegionPatternBack);
+// How many of the draw's digits fall into each region, as a pattern; a
+// repeated digit counts once for each time it was drawn.
+void markRegionCounts(ResultGrid &grid, const DrawHistory &history) {
+  const PatternColumns patterns(grid, kFirstPatternCol, kPatterns);
+  int r = 0;
+  for (const DrawRecord &draw : history.draws) {
+    ++r;
+    Digits counts{};
+    for (std::size_t k = 0; k < std::size(kRegions); ++k)
+      for (const RegionDigit &cell : kRegionDigits)
+        if (cell.col >= kRegions[k].first && cell.col <= kRegions[k].last)
+          for (const int d : digitsOf(draw))
+            counts[k] += d == cell.digit[0] - '0';
+    patterns.mark(grid, r, counts, kRegionPatternBack);
   }
 }
 
