@@ -4,9 +4,10 @@
 // every record through the field reader, and the editor's readings of it
 // without the draws), the draw editor's rows (one a line), the save check and
 // the import check, and every registered tool's chart. Besides crashes,
-// hangs and leaks it stops on a save that the editor would not read back as
-// the rows it saved, and on an unedited save of a file that the charts read
-// line by line that changes what they read.
+// hangs and leaks it stops on a cell that does not show its bytes, on a
+// save that the editor would not read back as the rows it saved, and on an
+// unedited save of a file that the charts read line by line that changes
+// what they read.
 #include "core/drawfile.h"
 #include "core/drawsave.h"
 #include "core/editorrows.h"
@@ -38,6 +39,18 @@ void readFields(QByteArrayView bytes, std::int64_t firstLine) {
   (void)reader.hasTextAfterLine(line);
 }
 
+// A cell shows its bytes and nothing else: in UTF-8 when they are valid
+// UTF-8, otherwise one Latin-1 character a byte; its start is the start of it.
+void checkCellTexts(const EditorRows &rows) {
+  for (int r = 0; r < rows.rowCount(); ++r)
+    for (int c = 0; c < 4; ++c) {
+      const QByteArrayView bytes = rows.cellBytes(r, c);
+      const QString text = rows.text(r, c);
+      if ((bytes.isValidUtf8() ? text.toUtf8() : text.toLatin1()) != bytes || !text.startsWith(rows.textStart(r, c, 3)))
+        std::abort();
+    }
+}
+
 // What Save writes, the editor reads back as the rows that were not blank,
 // one a line, each cell as its value and a digit of value 0 as "0".
 void checkSaveReadsBack(const EditorRows &rows) {
@@ -52,9 +65,9 @@ void checkSaveReadsBack(const EditorRows &rows) {
     if (next >= back.rowCount())
       std::abort();
     for (int c = 0; c < 4; ++c) {
-      const QString cell = QString::fromLatin1(fieldValue(rows.text(r, c).toLatin1()));
-      const bool zero = c > 0 && parseDigitValue(cell.toLatin1()) == 0;
-      if (back.text(next, c) != (zero ? QStringLiteral("0") : cell))
+      const QByteArrayView cell = fieldValue(rows.cellBytes(r, c));
+      const bool zero = c > 0 && parseDigitValue(cell) == 0;
+      if (back.cellBytes(next, c) != (zero ? QByteArrayView("0") : cell))
         std::abort();
     }
     ++next;
@@ -89,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         notes.endText != byFields.endText)
       std::abort();
 
+  checkCellTexts(rows);
   checkSaveReadsBack(rows);
   if (test::readsLineByLine(bytes) && !test::unchangedSaveDifference(bytes).empty())
     std::abort();

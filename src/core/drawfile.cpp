@@ -113,11 +113,9 @@ std::optional<std::uint8_t> parseDigitValue(QByteArrayView text) {
 
 namespace {
 
-// A line as a message quotes it: one character more than a quote shows, so
-// that a longer line is cut with the ellipsis.
+// A line as a message quotes it, in UTF-8 when the whole line is UTF-8.
 QString quotedLine(const FieldReader &reader, std::int64_t line) {
-  const QByteArray text = reader.lineText(line);
-  return quotedText(QString::fromLatin1(QByteArrayView(text).first(std::min(text.size(), kQuotedTextLimit + 1))));
+  return quotedFileText(reader.lineText(line));
 }
 
 std::optional<std::uint8_t> parseDigit(const FieldReader::Field &field) {

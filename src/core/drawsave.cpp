@@ -53,7 +53,6 @@ CellProblem separatorRowProblem(int row) {
 
 DrawFileBuild buildDrawFile(const EditorRows &rows) {
   DrawFileBuild build;
-  std::array<QByteArray, 4> scratch;
   std::array<QByteArrayView, 4> cells;
   auto refuse = [&build](CellProblem problem) {
     build.problem = std::move(problem);
@@ -72,7 +71,7 @@ DrawFileBuild buildDrawFile(const EditorRows &rows) {
       return refuse(separatorRowProblem(*separatorRow));
     for (int c = 0; c < 4; ++c) {
       // A cell is written as its value, read as the charts read a field.
-      const QByteArrayView cell = cells[std::size_t(c)] = fieldValue(rows.cellBytes(r, c, scratch[std::size_t(c)]));
+      const QByteArrayView cell = cells[std::size_t(c)] = fieldValue(rows.cellBytes(r, c));
       if (cell.isEmpty())
         return refuse(emptyCellProblem(r, c));
       if (c == kLabelColumn ? !parseLabel(cell) : !parseDigitValue(cell))

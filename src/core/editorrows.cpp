@@ -1,6 +1,7 @@
 #include "core/editorrows.h"
 
 #include "core/fieldreader.h"
+#include "core/quotedtext.h"
 
 #include <cstring>
 #include <stdexcept>
@@ -102,37 +103,41 @@ const EditorRows::LineCells &EditorRows::lineCells(Row row) const {
   }
   splitRow_ = row;
   splitCells_ = cells;
+  splitUtf8_.fill(-1);
   return splitCells_;
 }
 
-QString EditorRows::text(int row, int column) const {
+EditorRows::ShownCell EditorRows::shownCell(int row, int column) const {
   const Row r = rows_[std::size_t(row)];
+  const std::size_t c = std::size_t(column);
   if (r.length == kTyped)
-    return typed_[r.start][std::size_t(column)];
-  return QString::fromLatin1(lineCells(r)[std::size_t(column)]);
+    return {typed_[r.start].cells[c], typed_[r.start].utf8[c]};
+  const QByteArrayView bytes = lineCells(r)[c];
+  if (splitUtf8_[c] < 0)
+    splitUtf8_[c] = std::int8_t(bytes.isValidUtf8());
+  return {bytes, splitUtf8_[c] == 1};
+}
+
+QString EditorRows::text(int row, int column) const {
+  const ShownCell cell = shownCell(row, column);
+  return fileTextStart(cell.bytes, cell.bytes.size(), cell.utf8);
 }
 
 QString EditorRows::textStart(int row, int column, qsizetype count) const {
-  const Row r = rows_[std::size_t(row)];
-  if (r.length == kTyped)
-    return typed_[r.start][std::size_t(column)].left(count);
-  const QByteArrayView cell = lineCells(r)[std::size_t(column)];
-  return QString::fromLatin1(cell.first(std::min(count, cell.size())));
+  const ShownCell cell = shownCell(row, column);
+  return fileTextStart(cell.bytes, count, cell.utf8);
 }
 
-QByteArrayView EditorRows::cellBytes(int row, int column, QByteArray &scratch) const {
+QByteArrayView EditorRows::cellBytes(int row, int column) const {
   const Row r = rows_[std::size_t(row)];
-  if (r.length != kTyped)
-    return lineCells(r)[std::size_t(column)];
-  // Characters beyond Latin-1 become '?', which no label or digit holds.
-  scratch = typed_[r.start][std::size_t(column)].toLatin1();
-  return scratch;
+  if (r.length == kTyped)
+    return typed_[r.start].cells[std::size_t(column)];
+  return lineCells(r)[std::size_t(column)];
 }
 
 bool EditorRows::isBlank(int row) const {
-  QByteArray scratch;
   for (int c = 0; c < 4; ++c)
-    if (!fieldValue(cellBytes(row, c, scratch)).isEmpty())
+    if (!fieldValue(cellBytes(row, c)).isEmpty())
       return false;
   return true;
 }
@@ -148,10 +153,12 @@ bool EditorRows::holdsOnlySeparators(int row) const {
 void EditorRows::setText(int row, int column, const QString &text) {
   Row &r = rows_[std::size_t(row)];
   if (r.length != kTyped) {
-    EditorRecord typed;
-    const LineCells &cells = lineCells(r);
-    for (std::size_t c = 0; c < typed.size(); ++c)
-      typed[c] = QString::fromLatin1(cells[c]);
+    TypedRow typed;
+    for (int c = 0; c < 4; ++c) {
+      const ShownCell cell = shownCell(row, c);
+      typed.cells[std::size_t(c)] = cell.bytes.toByteArray();
+      typed.utf8[std::size_t(c)] = cell.utf8;
+    }
     std::uint32_t place = 0;
     if (!freeTyped_.empty()) {
       place = freeTyped_.back();
@@ -163,7 +170,11 @@ void EditorRows::setText(int row, int column, const QString &text) {
     }
     r = Row{place, kTyped};
   }
-  typed_[r.start][std::size_t(column)] = text;
+  // Only a number reaches the file (Save refuses any other cell), so the
+  // encoding of a typed text shows only in the editor: UTF-8, the desktop's.
+  TypedRow &typed = typed_[r.start];
+  typed.cells[std::size_t(column)] = text.toUtf8();
+  typed.utf8[std::size_t(column)] = typed.cells[std::size_t(column)].isValidUtf8();
 }
 
 void EditorRows::makeRoomForRow() {
@@ -183,7 +194,7 @@ void EditorRows::insertBlankRow(int row) {
 void EditorRows::releaseTyped(Row row) {
   if (row.length != kTyped)
     return;
-  typed_[row.start] = EditorRecord{};
+  typed_[row.start] = TypedRow{};
   freeTyped_.push_back(row.start);
 }
 

@@ -9,10 +9,16 @@
 //
 // Rows are held compactly, as the charts hold their cells: the file's bytes
 // once, and for each row eight bytes naming its line. A row the user has
-// typed into is kept beside them as four texts; a blank row added by the
-// user names an empty line. A line is split into its cells when a cell is
-// read; the last line read is kept split, so reading a row cell by cell
-// splits it once, however long its line.
+// typed into is kept beside them as four cells of bytes: the line's own
+// bytes for the cells not typed into, so Save writes them as they were, and
+// the typed text in UTF-8; a blank row added by the user names an empty
+// line. A line is split into its cells when a cell is read; the last line
+// read is kept split, so reading a row cell by cell splits it once, however
+// long its line.
+//
+// A cell shows as UTF-8 where its bytes are valid UTF-8, otherwise each
+// byte as one Latin-1 character (fileTextStart); that is judged once per
+// cell.
 #include "core/drawfile.h"
 #include "core/largearray.h"
 
@@ -47,12 +53,12 @@ class EditorRows {
   // The file's UTF-16 byte-order mark, if it begins with one.
   Utf16Mark fileUtf16Mark() const { return utf16Mark(file_); }
 
-  // A cell's whole text; at most its first `count` characters.
+  // A cell's whole text as shown; at most its first `count` characters.
   QString text(int row, int column) const;
   QString textStart(int row, int column, qsizetype count) const;
-  // A cell's bytes as Save writes them (Latin-1, as the file is read): a
-  // view of the file's bytes, or of `scratch` for a typed text.
-  QByteArrayView cellBytes(int row, int column, QByteArray &scratch) const;
+  // A cell's bytes, which Save writes: the file's own, or a typed text in
+  // UTF-8. Valid until the rows change.
+  QByteArrayView cellBytes(int row, int column) const;
   // No cell holds a value (see fieldValue): all empty or blanks.
   bool isBlank(int row) const;
   // A blank row read from a line that is not blank but holds commas or
@@ -75,8 +81,18 @@ class EditorRows {
   };
   static constexpr std::uint32_t kTyped = UINT32_MAX;
   using LineCells = std::array<QByteArrayView, 4>;
+  struct TypedRow {
+    std::array<QByteArray, 4> cells;
+    std::array<bool, 4> utf8{};  // each cell's bytes are valid UTF-8
+  };
+  // A cell's bytes and whether they are valid UTF-8.
+  struct ShownCell {
+    QByteArrayView bytes;
+    bool utf8 = false;
+  };
 
   const LineCells &lineCells(Row row) const;
+  ShownCell shownCell(int row, int column) const;
   void releaseTyped(Row row);
 
   QByteArray file_;
@@ -85,10 +101,13 @@ class EditorRows {
   // starts (its size when there is none), and that line's number.
   qsizetype irregularFrom_ = 0;
   std::int64_t irregularLine_ = 1;
-  std::vector<EditorRecord> typed_;
+  std::vector<TypedRow> typed_;
   std::vector<std::uint32_t> freeTyped_;  // places in typed_ no row names
   mutable Row splitRow_{0, kTyped};       // the line split last, and its cells
   mutable LineCells splitCells_;
+  // Whether each of those cells is valid UTF-8: 1 or 0, -1 not judged yet.
+  // Judging a cell reads all of it; a line may be the whole file.
+  mutable std::array<std::int8_t, 4> splitUtf8_{-1, -1, -1, -1};
 };
 
 }  // namespace corvessa

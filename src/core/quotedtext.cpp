@@ -1,5 +1,8 @@
 #include "core/quotedtext.h"
 
+#include <QStringDecoder>
+#include <algorithm>
+
 namespace corvessa {
 
 namespace {
@@ -47,6 +50,31 @@ QString quotedText(QStringView text, qsizetype limit) {
   }
   quoted += QLatin1Char('"');
   return quoted;
+}
+
+namespace {
+
+QString fromUtf8(QByteArrayView bytes) {
+  // QString::fromUtf8 drops a byte-order mark at the start; a cell or a line
+  // that begins with one shows it (as its code in a quote).
+  QStringDecoder decoder(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  return decoder.decode(bytes);
+}
+
+}  // namespace
+
+QString fileTextStart(QByteArrayView bytes, qsizetype count, bool utf8) {
+  if (!utf8)
+    return QString::fromLatin1(bytes.first(std::min(count, bytes.size())));
+  // A character is at most four bytes; a cut through the last one is beyond `count`.
+  const qsizetype room = count > bytes.size() / 4 ? bytes.size() : 4 * count;
+  return fromUtf8(bytes.first(room)).left(count);
+}
+
+QString quotedFileText(QByteArrayView bytes, qsizetype limit) {
+  // One character more than the quote shows, so a longer text is cut with the ellipsis.
+  return quotedText(fileTextStart(bytes, limit + 1, bytes.isValidUtf8()), limit);
 }
 
 Utf16Mark utf16Mark(QByteArrayView fileStart) {

@@ -19,6 +19,17 @@ namespace corvessa {
 inline constexpr qsizetype kQuotedTextLimit = 200;
 QString quotedText(QStringView text, qsizetype limit = kQuotedTextLimit);
 
+// A file's bytes as text to show, at most its first `count` characters:
+// read as UTF-8 where the bytes are valid UTF-8 (`utf8`, judged on all of
+// them, so a part shows as the whole does; the desktop's own encoding),
+// otherwise each byte as one Latin-1 character, so a file saved in a Windows
+// code page shows as it always has. Nothing is dropped: a byte-order mark is
+// the character U+FEFF. Only the part shown is decoded. The bytes themselves
+// are what the readers take and what Save writes back.
+QString fileTextStart(QByteArrayView bytes, qsizetype count, bool utf8);
+// A quote (quotedText) of a file's bytes shown so, judged on all of them.
+QString quotedFileText(QByteArrayView bytes, qsizetype limit = kQuotedTextLimit);
+
 // A file that a spreadsheet or an editor saved in UTF-16 says so with a
 // byte-order mark: FF FE (little-endian) or FE FF (big-endian). Its text is
 // no draw to any reader, and its bytes would read as foreign characters in

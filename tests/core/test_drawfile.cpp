@@ -278,6 +278,59 @@ TEST(DrawHistory, MessagesQuoteAHugeLineOnlyInPart) {
   }
 }
 
+// A file's text shows as UTF-8 where it is valid UTF-8, judged on the whole
+// line for a message's quote and on each cell in the editor; other bytes show
+// one Latin-1 character each, as a file in a Windows code page always has.
+TEST(FileText, ShowsAsUtf8WhereItIsValidAndAsLatin1Otherwise) {
+  const QString eAcute = QStringLiteral("2026\u00e9200");
+  const struct {
+    const char *name;
+    QByteArray line;  // the second of three
+    QString quoted;
+    QStringList cells;
+  } cases[] = {
+      {"a label in UTF-8", "2026\xC3\xA9" "200 4 5 6", "\"" + eAcute + " 4 5 6\"", {eAcute, "4", "5", "6"}},
+      {"the same label in Latin-1", "2026\xE9" "200 4 5 6", "\"" + eAcute + " 4 5 6\"", {eAcute, "4", "5", "6"}},
+      {"a digit in UTF-8, a record left out", "8 \xE4\xB8\x80 5 6", "\"8 \u4e00 5 6\"", {"8", "\u4e00", "5", "6"}},
+      {"a line of both: the quote in Latin-1, each cell by its own bytes", "2026\xC3\xA9" "200 \xE9 5 6",
+       "\"2026\u00c3\u00a9200 \u00e9 5 6\"", {eAcute, "\u00e9", "5", "6"}},
+      {"a byte-order mark within the file is shown", "\xEF\xBB\xBF" "7 4 5 6", "\"<U+FEFF>7 4 5 6\"",
+       {QChar(0xFEFF) + QStringLiteral("7"), "4", "5", "6"}},
+      {"a surrogate's code in UTF-8 is not valid", "\xED\xA0\x80 4 5 6", "\"\u00ed<U+00A0><U+0080> 4 5 6\"",
+       {"\u00ed\u00a0\u0080", "4", "5", "6"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray file = "1 1 2 3\r\n" + c.line + "\r\n3 7 8 9\r\n";
+    const QString message = drawHistoryProblem(parseDrawHistory(file), "/data/X.txt");
+    EXPECT_TRUE(message.contains("line 2") && message.contains(": " + c.quoted)) << message.toStdString();
+    const EditorRows read(file);
+    EXPECT_EQ(drawHistoryProblem(read.chartNotes(), "/data/X.txt"), message);
+    EXPECT_EQ(rowTexts(read)[1], c.cells.join('|'));
+    // Typing into a cell keeps the row's other cells as their bytes, shown as before.
+    EditorRows edited(file);
+    edited.setText(1, 3, "9");
+    EXPECT_EQ(rowTexts(edited)[1], QStringList(c.cells.mid(0, 3) << "9").join('|'));
+    for (int col = 0; col < 3; ++col)
+      EXPECT_EQ(edited.cellBytes(1, col), read.cellBytes(1, col)) << col;
+  }
+  // A long line is cut by characters, never inside one.
+  const struct {
+    QByteArray bytes;
+    QString character;
+  } characters[] = {
+      {"\xC3\xA9", "\u00e9"}, {"\xE4\xB8\x80", "\u4e00"}, {"\xF0\x9F\x98\x80", "\U0001F600"}, {"\xE9", "\u00e9"}};
+  for (const auto &[character, as] : characters) {
+    const QByteArray line = character.repeated(300);
+    const QString shown = as.repeated(300);
+    const QString message = drawHistoryProblem(parseDrawHistory("1 1 2 3\r\n" + line + " 1 2 3\r\n4 1 2 3\r\n"), "X");
+    EXPECT_TRUE(message.endsWith("line 2, whose date or issue number is empty, 0 or not a whole number: \"" +
+                                 shown.left(200) + QChar(0x2026) + "\"\nThe lines after it are not read as draws."))
+        << message.toStdString();
+    EXPECT_EQ(EditorRows(line).textStart(0, 0, 7), shown.left(7));
+  }
+}
+
 // A quote shows what a file holds: what would show as nothing, or as a
 // plain blank, is written as its code, and a long text is cut with an
 // ellipsis where the next character or code would pass the limit.
@@ -359,7 +412,7 @@ TEST(EditorRows, OneRowPerLine) {
        {"125|1|2|3", "126|4|5|6", "127||8|9", "1 2|3|4|5"}},
       {"CR, LF and CR LF line ends", "1 1 2 3\r2 4 5 6\n3 7 8 9\r\n\n", {"1|1|2|3", "2|4|5|6", "3|7|8|9", "|||"}},
       {"a byte-order mark only at the start", "\xEF\xBB\xBF" "1 1 2 3\r\n\xEF\xBB\xBF" "2 4 5 6\r\n",
-       {"1|1|2|3", QString::fromLatin1("\xEF\xBB\xBF" "2|4|5|6")}},
+       {"1|1|2|3", QChar(0xFEFF) + QStringLiteral("2|4|5|6")}},
   };
   for (const Case &c : cases)
     EXPECT_EQ(rowTexts(EditorRows(c.file)), c.rows) << c.name;

@@ -1120,6 +1120,38 @@ TEST_F(DrawEditorTest, AByteOrderMarkIsReadPastAndSaveWritesNone) {
   EXPECT_EQ(rows(), (QStringList{"7|1|1|1", "|||"}));
 }
 
+// A file's text shows as UTF-8 where it is valid UTF-8 and one Latin-1
+// character a byte otherwise, in the cells and in what the editor says; Save
+// writes what the file holds, never its text decoded.
+TEST_F(DrawEditorTest, AFilesTextShowsAsUtf8WhereItIsValid) {
+  const QString label = QStringLiteral("2026\u00e9200");
+  for (const QByteArray &bad : {QByteArray("2026\xC3\xA9" "200"), QByteArray("2026\xE9" "200")}) {
+    SCOPED_TRACE(bad.toHex().toStdString());
+    const QByteArray original = "1 1 2 3\r\n" + bad + " 4 5 6\r\n3 7 8 9\r\n";
+    platform.messages.clear();
+    open(original);
+    EXPECT_EQ(rows(), (QStringList{"1|1|2|3", label + "|4|5|6", "3|7|8|9", "|||"}));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.lastMessage().text.contains("ends at line 2, whose date or issue number is empty, 0 or not a "
+                                                     "whole number: \"" + label + " 4 5 6\"\n"))
+        << platform.lastMessage().text.toStdString();
+    // An unedited Save refuses the label, quoted as it shows, and writes nothing.
+    platform.messages.clear();
+    click(editor->Command13);
+    EXPECT_TRUE(platform.lastMessage().text.startsWith("Row 2, column Date holds \"" + label + "\".\r\n"))
+        << platform.lastMessage().text.toStdString();
+    EXPECT_EQ(file(), original);
+    // A digit typed beside it leaves the label as it shows; a typed label saves
+    // to the same bytes from either file.
+    typeInto(1, 3, "9");
+    EXPECT_EQ(shownAt(1, 0), label);
+    typeInto(1, 0, "2026200");
+    click(editor->Command13);
+    EXPECT_EQ(platform.lastMessage().text, "OK!");
+    EXPECT_EQ(file(), "1 1 2 3\r\n2026200 4 5 9\r\n3 7 8 9\r\n");
+  }
+}
+
 namespace {
 const QString kChangedOnDisk = QStringLiteral("has changed on disk since the editor read it");
 
