@@ -365,6 +365,21 @@ void releaseLargeBlock(void *data, std::size_t taken, std::size_t used) {
   std::free(data);
 }
 
+std::size_t shrinkLargeBlock(void *data, std::size_t taken, std::size_t bytes) {
+#ifdef __linux__
+  // A mapped block stays one, as releaseLargeBlock tells them by their size.
+  if (data && taken >= kMappedFrom) {
+    const std::size_t keep = std::max(roundUp(bytes, pageBytes()), kMappedFrom);
+    if (keep < taken && munmap(static_cast<char *>(data) + keep, taken - keep) == 0)
+      return keep;
+  }
+#else
+  (void)data;
+  (void)bytes;
+#endif
+  return taken;
+}
+
 void failLargeBlocksFrom(std::size_t bytes) { failingFrom.store(bytes); }
 
 namespace {

@@ -23,6 +23,10 @@ void *allocateLargeBlock(std::size_t bytes, std::size_t &taken);
 // `used`: the bytes from the start that may have been written; the rest is
 // zero.
 void releaseLargeBlock(void *data, std::size_t taken, std::size_t used);
+// Gives back what a block holds past its first `bytes` where that takes no
+// copy (whole pages of a mapped block) and returns what it holds now, which
+// releaseLargeBlock needs back. What stays past `bytes` is left as it was.
+std::size_t shrinkLargeBlock(void *data, std::size_t taken, std::size_t bytes);
 
 // Mapped blocks given back are kept for the blocks taken next, up to a bound
 // (see largearray.cpp); they go back to the kernel when the bound would be
@@ -147,6 +151,17 @@ class LargeArray {
     if (n > 0)
       std::memcpy(static_cast<void *>(data_ + size_), values, n * sizeof(T));
     size_ += n;
+  }
+  // The first n elements, and the memory past them given back where that
+  // takes no copy: nothing is taken, so an array can be made smaller when
+  // memory has run out.
+  void truncate(std::size_t n) {
+    if (n >= size_)
+      return;
+    taken_ = shrinkLargeBlock(data_, taken_, n * sizeof(T));
+    capacity_ = taken_ / sizeof(T);
+    std::memset(static_cast<void *>(data_ + n), 0, (std::min(size_, capacity_) - n) * sizeof(T));
+    size_ = n;
   }
   // Gives back the room past the size.
   void shrinkToFit() {

@@ -133,6 +133,43 @@ void ResultGrid::setCols(int cols) { reshape(rows_, cols, cols, rowRoom_); }
 
 void ResultGrid::setShape(int rows, int cols, int keptCols) { reshape(rows, cols, keptCols, std::max(rows, rowRoom_)); }
 
+void ResultGrid::shrinkInPlace(int rows, int cols) {
+  rows = std::clamp(rows, 0, rows_);
+  cols = std::clamp(cols, 0, cols_);
+  if (rows == rows_ && cols == cols_)
+    return;
+  if (cols < cols_) {
+    // A row moves to a place before its own, over rows that have moved
+    // already. Colour pages that hold no colour are left untouched.
+    const auto moveColours = [cols](std::uint8_t *to, const std::uint8_t *from) {
+      const auto coloured = [cols](const std::uint8_t *p) {
+        return std::any_of(p, p + cols, [](std::uint8_t index) { return index != 0; });
+      };
+      if (coloured(from) || coloured(to))
+        std::memmove(to, from, std::size_t(cols));
+    };
+    for (int r = 1; r < rows; ++r) {
+      const std::size_t from = std::size_t(r) * std::size_t(cols_), to = std::size_t(r) * std::size_t(cols);
+      std::memmove(texts_.data() + to, texts_.data() + from, std::size_t(cols) * sizeof(TextId));
+      moveColours(fore_.data() + to, fore_.data() + from);
+      moveColours(back_.data() + to, back_.data() + from);
+    }
+  }
+  const std::size_t cells = std::size_t(rows) * std::size_t(cols);
+  texts_.truncate(cells);
+  fore_.truncate(cells);
+  back_.truncate(cells);
+  rowRoom_ = rows;
+  widths_.resize(std::size_t(cols));
+  aligns_.resize(std::size_t(cols));
+  if (!rowHeights_.empty())
+    rowHeights_.resize(std::size_t(rows));
+  ++sizeChanges_;
+  rows_ = rows;
+  cols_ = cols;
+  topRow_ = std::min(topRow_, std::max(rows_ - 1, 0));
+}
+
 void ResultGrid::outOfRange(int row, int col) const {
   throw std::out_of_range("cell (" + std::to_string(row) + ", " + std::to_string(col) + ") outside a grid of " +
                           std::to_string(rows_) + " x " + std::to_string(cols_));

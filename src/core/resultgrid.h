@@ -83,6 +83,11 @@ class ResultGrid {
   // 0..keptCols - 1 stay, every other column starts empty with the default
   // width and alignment.
   void setShape(int rows, int cols, int keptCols);
+  // Keeps rows 0..rows - 1 and columns 0..cols - 1 (no more than the grid
+  // has) and gives back the memory of the others, the cells that stay moved
+  // within their arrays: nothing is taken, so a grid that memory ran short
+  // for can be made smaller.
+  void shrinkInPlace(int rows, int cols);
   int fixedRows() const { return fixedRows_; }
   int fixedCols() const { return fixedCols_; }
   void setFixedRows(int n) { sized(fixedRows_, n); }

@@ -222,6 +222,18 @@ TEST(LargeArray, ZeroedAndCopiedByValue) {
   big.resize(std::size_t(3) << 20);
   EXPECT_EQ(big[big.size() - 1], 0u);
 
+  // Truncated, it gives back the pages past what stays, and the room that
+  // stays past the size reads zero.
+  for (std::size_t i = 0; i < big.size(); ++i)
+    big[i] = std::uint32_t(i + 1);
+  const std::size_t held = big.bytes();
+  big.truncate(1000);
+  EXPECT_EQ(big.size(), 1000u);
+  EXPECT_LT(big.bytes(), held / 4);
+  EXPECT_EQ(big[999], 1000u);
+  big.resize(big.capacity());
+  EXPECT_EQ(std::count(big.begin() + 1000, big.end(), 0u), std::ptrdiff_t(big.size() - 1000));
+
   LargeArray<char> small;
   small.append("abc", 3);
   small.push_back('d');
@@ -231,4 +243,40 @@ TEST(LargeArray, ZeroedAndCopiedByValue) {
   const LargeArray<char> moved = std::move(copy);
   EXPECT_EQ(std::string(moved.begin(), moved.end()), "zbcd");
   EXPECT_TRUE(copy.empty());
+}
+
+// Made smaller in place, a grid keeps the cells that stay where they were
+// and gives back the memory of the rest; grown again, the new cells are empty.
+TEST(ResultGrid, ShrunkInPlaceKeepsItsCellsAndGivesBackTheRest) {
+  constexpr int kRows = 100000;
+  ResultGrid grid(kRows, 20);
+  for (int r = 0; r < kRows; r += 997)
+    for (int c = 0; c < 20; ++c) {
+      grid.setNumber(r, c, r + c);
+      grid.setBackColor(r, c, rgb(0, 0, 1 + c));
+    }
+  grid.setColWidth(3, 300);
+  grid.setColWidth(12, 372);
+  grid.setTopRow(kRows - 1);
+  const std::size_t before = grid.memoryBytes();
+  grid.shrinkInPlace(kRows - 3, 5);
+  ASSERT_EQ(grid.rows(), kRows - 3);
+  ASSERT_EQ(grid.cols(), 5);
+  EXPECT_LT(grid.memoryBytes(), before - 20 * std::size_t(kRows)) << "the columns that went are not given back";
+  EXPECT_EQ(grid.topRow(), kRows - 4);
+  EXPECT_EQ(grid.colWidth(3), 300);
+  for (int r = 0; r < kRows - 3; r += 997)
+    for (int c = 0; c < 5; ++c) {
+      ASSERT_EQ(grid.text(r, c), QString::number(r + c)) << r << "," << c;
+      ASSERT_EQ(grid.backColor(r, c), rgb(0, 0, 1 + c)) << r << "," << c;
+    }
+  EXPECT_TRUE(grid.isEmpty(1, 4));
+  EXPECT_EQ(grid.backColor(kRows - 4, 1), 0u);
+
+  grid.setShape(kRows, 8, 5);
+  EXPECT_EQ(grid.text(99700, 4), "99704");
+  EXPECT_TRUE(grid.isEmpty(99700, 5));
+  EXPECT_TRUE(grid.isEmpty(kRows - 1, 7));
+  EXPECT_EQ(grid.backColor(kRows - 1, 4), 0u);
+  EXPECT_EQ(grid.colWidth(6), ResultGrid::kDefaultWidth);
 }

@@ -109,37 +109,56 @@ TEST_F(ViewMemory, AChartWhoseViewWouldNotFitIsRefusedAndTheProgramGoesOn) {
 }
 
 // The same under a true address-space limit (ulimit -v), in a child process
-// that sets it once the load of "Pairs" has made its grid: whatever room is
-// left then, the chart is shown or refused, and the program goes on
-// painting. Before, a chart shown with little room left froze the program
-// for good: the toolkit could start no thread to paint with and waited for it.
+// that sets it once the load of "Pairs" has made its grid, or once an
+// enquiry of "Straight Number Enquire" has widened it (the first, or one
+// after another): whatever room is left then, the chart is shown or
+// refused, and the program goes on painting. Before, a chart shown with
+// little room left froze the program for good: the toolkit could start no
+// thread to paint with and waited for it. An enquiry was not asked for
+// room at all.
 TEST(ChartUnderAddressSpaceLimit, TheProgramGoesOnWhateverRoomIsLeft) {
   TestHome home;
   const QString path = home.writeLottery("L", millionDraws());
+  QStringList hundredAndTwenty;  // 000 to 119: a column of its own each, and "Gather"
+  for (int i = 0; i < 120; ++i)
+    hundredAndTwenty << QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+  const QString enquiry = hundredAndTwenty.join(QLatin1Char(' '));
   struct Case {
-    const char *room;  // megabytes, or beyond the toolkit's margin
-    QByteArray said;
+    const char *room;       // megabytes, or beyond the toolkit's margin
+    QStringList enquiries;  // none: the chart
+    QByteArray said;        // the rows and columns shown beside the fixed ones, and the messages
   };
-  const QByteArray refused = "refused: " + kChartRefusal.toUtf8() + "\n";
+  const QByteArray chartRefused = "1 x 50\nsaid: " + kChartRefusal.toUtf8() + "\n";
+  const QByteArray enquiryRefused =
+      "1000001 x 4\nsaid: There is not enough memory for this chart.\nThe chart shows its draws as it did when it "
+      "opened.\n";
   const Case cases[] = {
-      {"4", refused},
-      {"20", refused},
-      {"40", refused},
-      {"margin+64", "shown 1000001\n"},
+      {"4", {}, chartRefused},
+      {"20", {}, chartRefused},
+      {"40", {}, chartRefused},
+      {"margin+64", {}, "1000001 x 50\n"},
+      {"4", {enquiry}, enquiryRefused},
+      {"20", {enquiry}, enquiryRefused},
+      {"40", {enquiry}, enquiryRefused},
+      {"margin+64", {enquiry}, "1000005 x 125\n"},
+      {"4", {QStringLiteral("123"), enquiry}, enquiryRefused},
   };
   for (const Case &c : cases) {
+    const std::string context = std::string(c.room) + " MB left after " + std::to_string(c.enquiries.size()) +
+                                " enquiries";
     QProcess child;
-    child.start(QStringLiteral(CORVESSA_CHART_MEMORY_CHILD), {path, QString::fromLatin1(c.room)});
-    ASSERT_TRUE(child.waitForStarted()) << c.room;
+    child.start(QStringLiteral(CORVESSA_CHART_MEMORY_CHILD),
+                QStringList{path, QString::fromLatin1(c.room)} + c.enquiries);
+    ASSERT_TRUE(child.waitForStarted()) << context;
     const bool ended = child.waitForFinished(60000);
     if (!ended) {
       child.kill();
       child.waitForFinished();
     }
-    EXPECT_TRUE(ended) << c.room << " MB left: the program froze";
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << c.room;
-    EXPECT_EQ(child.exitCode(), 0) << c.room << ": " << child.readAllStandardError().toStdString();
-    EXPECT_EQ(child.readAllStandardOutput(), c.said) << c.room;
+    EXPECT_TRUE(ended) << context << ": the program froze";
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << context;
+    EXPECT_EQ(child.exitCode(), 0) << context << ": " << child.readAllStandardError().toStdString();
+    EXPECT_EQ(child.readAllStandardOutput(), c.said) << context;
   }
 }
 

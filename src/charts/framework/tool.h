@@ -168,7 +168,8 @@ class ToolHost {
   // A page named as the designs name them, "\help\Topic.htm".
   virtual void openHelpPage(const QString &page) = 0;
   // Whether what shows the grid has the memory for it now (a window's view
-  // needs some for each row); a load whose grid it has not is refused.
+  // needs some for each row), with the room its toolkit needs to paint; a
+  // load, or a handler that grows the grid, is refused where it has not.
   virtual bool hasRoomToShow(const ResultGrid &) const { return true; }
 };
 

@@ -3,6 +3,8 @@
 #include "charts/framework/toolframe.h"
 #include "core/largearray.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <new>
 
@@ -18,6 +20,8 @@ ToolSession::ToolSession(ToolEntry tool, ToolHost *host) : tool_(std::move(tool)
       state_.controls[c.name] = ControlState{c.caption, c.visible, c.enabled};
   if (const ControlDesign *reset = d.control(ControlRole::Reset))
     state_.resetRows = reset->action;
+  loadedRows_ = state_.grid.rows();
+  loadedCols_ = state_.grid.cols();
 }
 
 namespace {
@@ -59,20 +63,13 @@ void ToolSession::load(const DrawHistory &history, int gameType) {
       tool_.load(state_, history);
     // The room is asked for the grid as it stays.
     state_.grid.squeeze();
-    if (state_.host && !state_.host->hasRoomToShow(state_.grid))
+    if (!hasRoomToShow())
       throw std::bad_alloc();
   });
-  if (!failure.isEmpty()) {
-    failure += QStringLiteral("\nThe history of %1 draws is not shown; the chart shows no draws.")
-                   .arg(history.draws.size());
-    state_.grid = designGrid(d);
-    // What the grid had taken goes back, for the windows to paint with.
-    releaseFreeMemory();
-    state_.drawCount = 0;
-    if (tool_.load)
-      tool_.load(state_, DrawHistory{});
-    state_.grid.squeeze();
-  }
+  if (!failure.isEmpty())
+    failure += QChar(u'\n') + showNoDraws(history.draws.size());
+  loadedRows_ = state_.grid.rows();
+  loadedCols_ = state_.grid.cols();
   const QString caption = d.title.isEmpty() ? state_.caption : d.title;
   if (state_.isBusy())
     state_.endBusy(caption);
@@ -82,15 +79,62 @@ void ToolSession::load(const DrawHistory &history, int gameType) {
     state_.message(failure, kErrorTitle);
 }
 
+bool ToolSession::hasRoomToShow() const { return !state_.host || state_.host->hasRoomToShow(state_.grid); }
+
+QString ToolSession::showNoDraws(std::size_t draws) {
+  state_.grid = designGrid(tool_.design);
+  // What the grid had taken goes back, for the windows to paint with.
+  releaseFreeMemory();
+  state_.drawCount = 0;
+  if (tool_.load)
+    tool_.load(state_, DrawHistory{});
+  state_.grid.squeeze();
+  loadedRows_ = state_.grid.rows();
+  loadedCols_ = state_.grid.cols();
+  return QStringLiteral("The history of %1 draws is not shown; the chart shows no draws.").arg(draws);
+}
+
 void ToolSession::run(const std::function<void()> &handler) {
-  // A handler that widens the grid beyond memory (an enquiry of many
-  // numbers over a long history) stops there and says so.
+  // A handler that widens the grid beyond memory, or beyond the room to
+  // show it (an enquiry of many numbers over a long history), stops there
+  // and says so.
   const QString captionBefore = state_.caption;
-  const QString failure = memoryFailure(handler);
-  if (state_.isBusy())
-    state_.endBusy(failure.isEmpty() ? state_.caption : captionBefore);
-  if (!failure.isEmpty())
-    state_.message(failure, kErrorTitle);
+  ResultGrid &grid = state_.grid;
+  const int rowsBefore = grid.rows(), colsBefore = grid.cols();
+  const int topRow = grid.topRow(), currentRow = grid.currentRow(), currentCol = grid.currentCol();
+  const bool visible = grid.isVisible();
+  QString failure = memoryFailure([&] {
+    handler();
+    if (grid.rows() > rowsBefore || grid.cols() > colsBefore) {
+      grid.squeeze();
+      if (!hasRoomToShow())
+        throw std::bad_alloc();
+    }
+  });
+  if (failure.isEmpty()) {
+    if (state_.isBusy())
+      state_.endBusy(state_.caption);
+    return;
+  }
+  // What the handler added may be half written, and its memory is what the
+  // toolkit needs to paint: it goes without a copy, and the window shows
+  // what its load made, where the user was.
+  if (grid.rows() > loadedRows_ || grid.cols() > loadedCols_) {
+    grid.shrinkInPlace(loadedRows_, loadedCols_);
+    grid.setTopRow(std::clamp(topRow, 0, std::max(grid.rows() - 1, 0)));
+    grid.setCurrentCell(std::clamp(currentRow, 0, std::max(grid.rows() - 1, 0)),
+                        std::clamp(currentCol, 0, std::max(grid.cols() - 1, 0)));
+    grid.setVisible(visible);
+    failure += QStringLiteral("\nThe chart shows its draws as it did when it opened.");
+  }
+  releaseFreeMemory();
+  // The texts the handler added stay: where they leave no room to paint
+  // even the load's grid, the window shows no draws.
+  if (!hasRoomToShow())
+    failure = failure.section(QChar(u'\n'), 0, 0) + QChar(u'\n') + showNoDraws(std::size_t(state_.drawCount));
+  if (state_.isBusy() || state_.caption != captionBefore)
+    state_.endBusy(captionBefore);
+  state_.message(failure, kErrorTitle);
 }
 
 void ToolSession::click(const QString &name) {

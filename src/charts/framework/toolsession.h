@@ -5,6 +5,7 @@
 #include "charts/framework/tool.h"
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace corvessa {
@@ -21,11 +22,15 @@ class ToolSession {
 
   // Form_Load: "Loading......" and the busy pointer (unless the design has
   // none), a fresh grid for the design, the tool's load on the history, then
-  // the title.
+  // the title. A chart the host has no room to show opens without draws and
+  // says so.
   void load(const DrawHistory &history, int gameType = 0);
 
   // A click on the named control: "Exit" closes, "Help" opens the design's
-  // page, a button with an action of its own runs it.
+  // page, a button with an action of its own runs it. A handler that grows
+  // the grid (an enquiry's columns) keeps it only where the host has room to
+  // show it; otherwise, or when memory runs out on the way, the grid goes
+  // back to the rows and columns of the load and the window says so.
   void click(const QString &control);
   // The user's text in a text box.
   void type(const QString &textBox, const QString &text);
@@ -44,9 +49,19 @@ class ToolSession {
  private:
   void run(const std::function<void()> &handler);
   void cellEvent(const CellAction &action, int row, int col, bool press);
+  // Every path that grows what the window shows asks here, once the grid is
+  // as it will stay (squeezed): whether the host has room to show it, with
+  // the room its toolkit needs to paint beside it.
+  bool hasRoomToShow() const;
+  // The window's grid as its load makes it of no draws, all memory the grid
+  // held given back; the text that says so, naming the draws not shown.
+  QString showNoDraws(std::size_t draws);
 
   ToolEntry tool_;
   ToolWindowState state_;
+  // The grid's shape as the load left it, which a handler that ran out of
+  // memory goes back to.
+  int loadedRows_ = 0, loadedCols_ = 0;
 };
 
 // A host that keeps what the handlers asked for, for tests and the chart dumper.
@@ -63,12 +78,16 @@ class RecordingHost final : public ToolHost {
   std::optional<QString> clipboard;                     // nothing: never set
   bool closed = false;
   QStringList openedPages;
+  // Whether there is room to show a grid; none: always. Tests make the
+  // room of a window's view run short with it.
+  std::function<bool(const ResultGrid &)> roomToShow;
 
   void showMessage(const QString &text, const QString &title, MessageStyle style) override;
   void showBusy(bool busy, const QString &caption) override;
   void setClipboardText(const QString &text) override { clipboard = text; }
   void closeWindow() override { closed = true; }
   void openHelpPage(const QString &page) override { openedPages << page; }
+  bool hasRoomToShow(const ResultGrid &grid) const override { return !roomToShow || roomToShow(grid); }
 
  private:
   bool busy_ = false;

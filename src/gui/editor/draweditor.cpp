@@ -561,8 +561,11 @@ void DrawEditor::changeRows(Change change) {
   }
 }
 
-// The view's table of rows grows with a row, into a block of its own.
-void DrawEditor::makeRoomInViewForRow() const {
+// The view's table of rows grows with a row, into a block of its own. The
+// rows' own room is made first, so the room asked for is what is left once
+// the row is in.
+void DrawEditor::makeRoomInViewForRow() {
+  model_->makeRoomForRow();
   if (!viewHasRoomFor(std::int64_t(model_->rowCount()) + 1, kEditorColumns))
     throw std::bad_alloc();
 }

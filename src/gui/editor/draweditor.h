@@ -114,8 +114,9 @@ class DrawEditor final : public QDialog {
   // Runs a row button's change; a change that finds no memory says so.
   template <typename Change>
   void changeRows(Change change);
-  // Throws std::bad_alloc when the view could not take one more row.
-  void makeRoomInViewForRow() const;
+  // Makes the rows' room for one more row, then throws std::bad_alloc when
+  // the view could not take it with the toolkit's room to paint beside it.
+  void makeRoomInViewForRow();
 
   Platform &platform_;
   DrawingsModel *model_ = nullptr;

@@ -27,6 +27,8 @@ class DrawingsModel final : public QAbstractTableModel {
   void setText(int row, int column, const QString &text);
   void setHeaderTexts(const std::array<QString, 4> &texts);
 
+  // Room for one more row: after it, insertBlankRow takes no memory of the model's.
+  void makeRoomForRow() { rows_.makeRoomForRow(); }
   void insertBlankRow(int row);  // before `row`; rowCount() appends
   void removeRowAt(int row);
   void clearRow(int row);

@@ -1,12 +1,16 @@
 // A child process for the chart memory test: opens "Pairs" on a draw file
 // with the address space limited, as `ulimit -v` limits it, so that once
 // the chart's load has made its grid only ROOM megabytes are left (or the
-// toolkit's margin and MARGIN_PLUS megabytes more). It then paints the
+// toolkit's margin and MARGIN_PLUS megabytes more). Given NUMBERS, it opens
+// "Straight Number Enquire" instead and enquires each text in turn; the
+// limit comes once the last enquiry has made its grid. It then paints the
 // chart, scrolls it, makes it larger, closes it, and paints a page with
 // scroll bars, as the main window's is, and says on stdout what the chart
-// did: "shown ROWS" or "refused: MESSAGE". A toolkit that cannot start a
-// thread it paints with waits for it for good: the parent ends such a child.
-// Usage: corvessa_chartmemorychild DRAW_FILE ROOM | DRAW_FILE margin+MARGIN_PLUS
+// showed, "ROWS x COLUMNS" beside its fixed row and column, and each
+// message: "said: MESSAGE". A toolkit that cannot start a thread it paints
+// with waits for it for good: the parent ends such a child.
+// Usage: corvessa_chartmemorychild DRAW_FILE ROOM [NUMBERS...]
+//        corvessa_chartmemorychild DRAW_FILE margin+MARGIN_PLUS [NUMBERS...]
 #include "charts/framework/tool.h"
 #include "core/largearray.h"
 #include "core/programstate.h"
@@ -19,6 +23,8 @@
 #include "tools/menus.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -30,27 +36,45 @@ using namespace corvessa;
 
 namespace {
 
-std::size_t roomBytes = 0;
+const QString kChart = QStringLiteral("frm3dliangma");
+const QString kEnquiry = QStringLiteral("frmzhixuanhaocx");
 
-// "Pairs" as the menus have it, but the address space ends `roomBytes`
-// past what its load has mapped.
+std::size_t roomBytes = 0;
+int enquiriesBeforeLimit = 0;  // the enquiries still to run before the last one
+
+// The address space ends `roomBytes` past what is mapped now; once only: a
+// chart refused loads again, without draws.
+void limitAddressSpace() {
+  static bool limited = false;
+  if (std::exchange(limited, true))
+    return;
+  rlimit limit{};
+  getrlimit(RLIMIT_AS, &limit);
+  limit.rlim_cur = rlim_t(test::statusKilobytes("VmSize")) * 1024 + rlim_t(roomBytes);
+  setrlimit(RLIMIT_AS, &limit);
+}
+
+// "Pairs" and "Straight Number Enquire" as the menus have them, but the
+// address space is limited once the chart's load, or the last enquiry, has
+// made its grid.
 const ToolRegistry &tools() {
   static const ToolRegistry registry = [] {
-    ToolEntry chart = *toolRegistry().find(QStringLiteral("frm3dliangma"));
-    const auto load = chart.load;
-    chart.load = [load](ToolWindowState &state, const DrawHistory &history) {
+    ToolEntry chart = *toolRegistry().find(kChart);
+    chart.load = [load = chart.load](ToolWindowState &state, const DrawHistory &history) {
       load(state, history);
-      // Once: a chart refused loads again, without draws.
-      static bool limited = false;
-      if (std::exchange(limited, true))
-        return;
-      rlimit limit{};
-      getrlimit(RLIMIT_AS, &limit);
-      limit.rlim_cur = rlim_t(test::statusKilobytes("VmSize")) * 1024 + rlim_t(roomBytes);
-      setrlimit(RLIMIT_AS, &limit);
+      limitAddressSpace();
     };
+    ToolEntry enquiry = *toolRegistry().find(kEnquiry);
+    for (ControlDesign &c : enquiry.design.controls)
+      if (c.role == ControlRole::Enquiry)
+        c.action = [enquire = c.action](ToolWindowState &state) {
+          enquire(state);
+          if (enquiriesBeforeLimit-- == 0)
+            limitAddressSpace();
+        };
     ToolRegistry r;
     r.add(chart);
+    r.add(enquiry);
     return r;
   }();
   return registry;
@@ -65,7 +89,7 @@ void paint(QWidget *window) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 3)
+  if (argc < 3)
     return 2;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -77,18 +101,27 @@ int main(int argc, char **argv) {
   roomBytes = std::size_t(room.mid(room.startsWith(kMarginPlus) ? kMarginPlus.size() : 0).toULongLong()) << 20;
   if (room.startsWith(kMarginPlus))
     roomBytes += toolkitMarginBytes();
+  QStringList enquiries;
+  for (int i = 3; i < argc; ++i)
+    enquiries << QString::fromLocal8Bit(argv[i]);
+  enquiriesBeforeLimit = int(enquiries.size()) - 1;
 
   test::FakePlatform platform;
   ToolWindows windows(tools());
-  auto *chart = qobject_cast<ToolWindow *>(windows.open(QStringLiteral("frm3dliangma"), platform));
+  auto *chart = qobject_cast<ToolWindow *>(windows.open(enquiries.isEmpty() ? kChart : kEnquiry, platform));
   if (!chart || !test::waitUntilOnScreen(chart))
     return 3;
+  for (const QString &numbers : enquiries) {
+    chart->textBox(QStringLiteral("Text1"))->setPlainText(numbers);
+    chart->button(QStringLiteral("Command2"))->click();
+  }
   paint(chart);
   chart->gridView()->verticalScrollBar()->setValue(0);
+  chart->gridView()->horizontalScrollBar()->setValue(chart->gridView()->horizontalScrollBar()->maximum());
   paint(chart);
   chart->resize(1000, 760);
   paint(chart);
-  const int rows = chart->gridView()->model()->rowCount();
+  const int rows = chart->gridView()->model()->rowCount(), cols = chart->gridView()->model()->columnCount();
   chart->close();
   delete chart;
 
@@ -102,9 +135,8 @@ int main(int argc, char **argv) {
   page.verticalScrollBar()->setValue(page.verticalScrollBar()->maximum());
   paint(&page);
 
-  if (platform.messages.empty())
-    std::printf("shown %d\n", rows);
-  else
-    std::printf("refused: %s\n", qPrintable(platform.messages.front().text));
+  std::printf("%d x %d\n", rows, cols);
+  for (const auto &m : platform.messages)
+    std::printf("said: %s\n", qPrintable(m.text));
   return 0;
 }
