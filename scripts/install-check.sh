@@ -62,7 +62,7 @@ expected=$( {
   echo share/doc/corvessa/changelog.gz
   echo "share/icons/hicolor/scalable/apps/$id.svg"
   for size in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
-  (cd help && find . -type f | sed 's|^\./|share/corvessa/help/|')
+  (cd help && find . -type f | sed 's|^\./|share/help/C/corvessa/|')
 } | sort)
 installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
 if [ "$installed" != "$expected" ]; then
@@ -72,7 +72,7 @@ if [ "$installed" != "$expected" ]; then
 fi
 # The manual page names the help pages where this prefix has them, spelt as
 # roff spells a path.
-helpDir=$(echo "$prefix/share/corvessa/help/" | sed 's/-/\\-/g')
+helpDir=$(echo "$prefix/share/help/C/corvessa/" | sed 's/-/\\-/g')
 if ! zcat "$prefix/share/man/man1/corvessa.1.gz" | grep -qxF ".I $helpDir"; then
   echo "install: the manual page does not name the help pages in $prefix:" >&2
   zcat "$prefix/share/man/man1/corvessa.1.gz" | grep -n "help/" >&2 || true
@@ -133,8 +133,8 @@ if grep -E '^[EW]: |^I: [^ ]+ hardening-' "$scratch/lintian.log" >&2; then
   exit 1
 fi
 lintianInfo=$(grep -E '^I: ' "$scratch/lintian.log" | awk '{print $3}' | sort | uniq -c | awk '{printf "%s%s x%s", sep, $2, $1; sep=", "}')
-if ! zcat "$scratch/unpacked/usr/share/man/man1/corvessa.1.gz" | grep -qxF '.I /usr/share/corvessa/help/'; then
-  echo "package: the manual page does not name the help pages in /usr/share/corvessa/help/" >&2
+if ! zcat "$scratch/unpacked/usr/share/man/man1/corvessa.1.gz" | grep -qxF '.I /usr/share/help/C/corvessa/'; then
+  echo "package: the manual page does not name the help pages in /usr/share/help/C/corvessa/" >&2
   exit 1
 fi
 
@@ -247,7 +247,7 @@ if [ "$status" -ne 0 ]; then
   cat "$scratch/out" "$scratch/err" >&2
   exit 1
 fi
-grep -qx "help page: $prefix/share/corvessa/help/Quillaro.htm" "$scratch/out" || {
+grep -qx "help page: $prefix/share/help/C/corvessa/Quillaro.htm" "$scratch/out" || {
   echo "first start: the help page was not the installed one:" >&2; cat "$scratch/out" >&2; exit 1; }
 files=$home/.local/share/corvessa
 if [ ! -f "$files/data/Pick3.txt" ] || ! printf '"Pick3.txt"\r\n' | cmp -s - "$files/Varnel3/shujuwenjian.ini"; then
