@@ -132,7 +132,7 @@ if grep -E '^[EW]: |^I: [^ ]+ hardening-' "$scratch/lintian.log" >&2; then
   echo "package: lintian finds the above in $deb" >&2
   exit 1
 fi
-lintianInfo=$(grep -E '^I: ' "$scratch/lintian.log" | awk '{print $3}' | sort | uniq -c | awk '{printf "%s%s x%s", sep, $2, $1; sep=", "}')
+lintianInfo=$({ grep -E '^I: ' "$scratch/lintian.log" || true; } | awk '{print $3}' | sort | uniq -c | awk '{printf "%s%s x%s", sep, $2, $1; sep=", "}')
 if ! zcat "$scratch/unpacked/usr/share/man/man1/corvessa.1.gz" | grep -qxF '.I /usr/share/help/C/corvessa/'; then
   echo "package: the manual page does not name the help pages in /usr/share/help/C/corvessa/" >&2
   exit 1
