@@ -5,7 +5,10 @@
 # PREFIX_EPOCH (that date's midnight UTC in seconds since 1970),
 # PREFIX_DEBIAN (the whole history in Debian's changelog format) and
 # PREFIX_RELEASES (the metainfo's <releases> element). A line the format
-# does not allow stops the configuration, naming the line.
+# does not allow stops the configuration, naming the line, and so does a
+# release whose version is not lower than the one above it: two packages of
+# different code never carry one version, and each release's is newer to
+# dpkg and to a repository than the one before.
 
 # The day of the week of a date, 0 for Sunday (Sakamoto's method).
 function(_corvessa_weekday year month day out)
@@ -119,8 +122,14 @@ function(corvessa_read_changelog file package maintainer prefix)
       if(NOT line MATCHES "^## ([0-9]+(\\.[0-9]+)*) \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\)$")
         message(FATAL_ERROR "${file}:${number}: a release is written \"## VERSION (YYYY-MM-DD)\"")
       endif()
+      set(newerVersion "${version}")
       set(version ${CMAKE_MATCH_1})
       set(date ${CMAKE_MATCH_3})
+      # Compared as numbers, part by part: 15.10 is above 15.9, and 15.1.0 is 15.1.
+      if(NOT newerVersion STREQUAL "" AND NOT version VERSION_LESS newerVersion)
+        message(FATAL_ERROR "${file}:${number}: release ${version} comes below release ${newerVersion}: "
+                            "each release's version is lower than the one above it")
+      endif()
       if(newestVersion STREQUAL "")
         set(newestVersion ${version})
         set(newestDate ${date})

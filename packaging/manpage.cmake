@@ -14,12 +14,13 @@ function(corvessa_write_manpage template helpDir output)
   configure_file("${template}" "${output}" @ONLY)
 endfunction()
 
-# An install(CODE) step sets CORVESSA_PAGE_TEMPLATE, CORVESSA_PAGE_DATADIR and
-# CORVESSA_PAGE_MANDIR (GNUInstallDirs' CMAKE_INSTALL_DATADIR and
-# CMAKE_INSTALL_MANDIR) and includes this file: it installs the page,
-# compressed, for the prefix being installed to.
+# An install(CODE) step sets CORVESSA_PAGE_TEMPLATE, CORVESSA_PAGE_HELPDIR
+# (where the help pages are installed) and CORVESSA_PAGE_MANDIR
+# (GNUInstallDirs' CMAKE_INSTALL_MANDIR), each relative to the prefix or
+# absolute, and includes this file: it installs the page, compressed, for
+# the prefix being installed to.
 if(DEFINED CORVESSA_PAGE_TEMPLATE)
-  foreach(dir DATADIR MANDIR)
+  foreach(dir HELPDIR MANDIR)
     if(IS_ABSOLUTE "${CORVESSA_PAGE_${dir}}")
       set(full${dir} "${CORVESSA_PAGE_${dir}}")
     else()
@@ -29,7 +30,7 @@ if(DEFINED CORVESSA_PAGE_TEMPLATE)
   # A scratch folder of this installation's own: the build folder may belong
   # to another user than the one who installs.
   execute_process(COMMAND mktemp -d OUTPUT_VARIABLE scratch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  corvessa_write_manpage("${CORVESSA_PAGE_TEMPLATE}" "${fullDATADIR}/corvessa/help/" "${scratch}/corvessa.1")
+  corvessa_write_manpage("${CORVESSA_PAGE_TEMPLATE}" "${fullHELPDIR}/" "${scratch}/corvessa.1")
   # -n: no name or time in the header, so the same text gives the same bytes.
   execute_process(COMMAND gzip -9n corvessa.1 WORKING_DIRECTORY "${scratch}" COMMAND_ERROR_IS_FATAL ANY)
   file(INSTALL DESTINATION "${fullMANDIR}/man1" TYPE FILE FILES "${scratch}/corvessa.1.gz")

@@ -10,9 +10,10 @@
 #   (nor the hardening it looks for missing); its changelog, the metainfo's
 #   newest release and the package are one version;
 # - the package is reproducible: a second copy of the tree, in a folder of
-#   another length, built as a distribution builds it (BUILD_TESTING off, so
-#   the program alone, and neither GoogleTest nor Qt's Test module looked
-#   for), makes the same package byte for byte;
+#   another length, built in a folder outside it and deeper than ./build,
+#   as a distribution builds it (BUILD_TESTING off, so the program alone,
+#   and neither GoogleTest nor Qt's Test module looked for), makes the same
+#   package byte for byte;
 # - the hardening flags go only where the flags given do not set them:
 #   the README's build gets them all, and Debian's own flags with
 #   -D_FORTIFY_SOURCE=3 keep that value, with no flag given twice and no
@@ -61,7 +62,7 @@ expected=$( {
   echo share/doc/corvessa/changelog.gz
   echo "share/icons/hicolor/scalable/apps/$id.svg"
   for size in 16 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x${size}/apps/$id.png"; done
-  (cd help && find . -type f | sed 's|^\./|share/corvessa/help/|')
+  (cd help && find . -type f | sed 's|^\./|share/help/C/corvessa/|')
 } | sort)
 installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
 if [ "$installed" != "$expected" ]; then
@@ -71,7 +72,7 @@ if [ "$installed" != "$expected" ]; then
 fi
 # The manual page names the help pages where this prefix has them, spelt as
 # roff spells a path.
-helpDir=$(echo "$prefix/share/corvessa/help/" | sed 's/-/\\-/g')
+helpDir=$(echo "$prefix/share/help/C/corvessa/" | sed 's/-/\\-/g')
 if ! zcat "$prefix/share/man/man1/corvessa.1.gz" | grep -qxF ".I $helpDir"; then
   echo "install: the manual page does not name the help pages in $prefix:" >&2
   zcat "$prefix/share/man/man1/corvessa.1.gz" | grep -n "help/" >&2 || true
@@ -131,16 +132,19 @@ if grep -E '^[EW]: |^I: [^ ]+ hardening-' "$scratch/lintian.log" >&2; then
   echo "package: lintian finds the above in $deb" >&2
   exit 1
 fi
-lintianInfo=$(grep -E '^I: ' "$scratch/lintian.log" | awk '{print $3}' | sort | uniq -c | awk '{printf "%s%s x%s", sep, $2, $1; sep=", "}')
-if ! zcat "$scratch/unpacked/usr/share/man/man1/corvessa.1.gz" | grep -qxF '.I /usr/share/corvessa/help/'; then
-  echo "package: the manual page does not name the help pages in /usr/share/corvessa/help/" >&2
+lintianInfo=$({ grep -E '^I: ' "$scratch/lintian.log" || true; } | awk '{print $3}' | sort | uniq -c | awk '{printf "%s%s x%s", sep, $2, $1; sep=", "}')
+if ! zcat "$scratch/unpacked/usr/share/man/man1/corvessa.1.gz" | grep -qxF '.I /usr/share/help/C/corvessa/'; then
+  echo "package: the manual page does not name the help pages in /usr/share/help/C/corvessa/" >&2
   exit 1
 fi
 
 # A second copy of the tree (its files as git knows them, new ones too), in
 # a folder whose path is of another length than this one's, configured as
-# ./build is but with the tests off, the way a distribution builds it.
+# ./build is but with the tests off, the way a distribution builds it, and
+# in a build folder beside the copy, one level deeper than ./build: no path
+# from the build folder to the sources may reach the program.
 copy=$scratch/second-copy-of-the-source-tree
+copyBuild=$scratch/beside/release
 mkdir "$copy"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   git ls-files -z --cached --others --exclude-standard |
@@ -151,25 +155,25 @@ else
   tar --exclude='./build*' -cf - . | tar -xf - -C "$copy"
 fi
 cached() { sed -n "s/^$1:[A-Z]*=//p" build/CMakeCache.txt; }
-cmake -S "$copy" -B "$copy/build" -G Ninja -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" \
+cmake -S "$copy" -B "$copyBuild" -G Ninja -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" \
   -DCMAKE_CXX_COMPILER="$(cached CMAKE_CXX_COMPILER)" -DCMAKE_CXX_FLAGS="$(cached CMAKE_CXX_FLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(cached CMAKE_EXE_LINKER_FLAGS)" -DCORVESSA_HARDENING="$(cached CORVESSA_HARDENING)" \
   >"$scratch/copy.log" 2>&1 || { cat "$scratch/copy.log" >&2; exit 1; }
-looked=$(grep -iE '^(GTest|GTEST|Qt6Test)[A-Z_]*:' "$copy/build/CMakeCache.txt" || true)
+looked=$(grep -iE '^(GTest|GTEST|Qt6Test)[A-Z_]*:' "$copyBuild/CMakeCache.txt" || true)
 if [ -n "$looked" ]; then
   echo "package: with BUILD_TESTING off the build still looks for the tests' libraries:" >&2
   echo "$looked" >&2
   exit 1
 fi
-cmake --build "$copy/build" --parallel "$jobs" >"$scratch/copy.log" 2>&1 || { cat "$scratch/copy.log" >&2; exit 1; }
-if [ -e "$copy/build/tests" ] || [ -e "$copy/build/devtools/chartdump/corvessa-chart" ]; then
+cmake --build "$copyBuild" --parallel "$jobs" >"$scratch/copy.log" 2>&1 || { cat "$scratch/copy.log" >&2; exit 1; }
+if [ -e "$copyBuild/tests" ] || [ -e "$copyBuild/devtools/chartdump/corvessa-chart" ]; then
   echo "package: with BUILD_TESTING off the build made more than the program" >&2
   exit 1
 fi
-(cd "$copy/build" && cpack -G DEB >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log" >&2; exit 1; }
-secondDeb=$(echo "$copy"/build/corvessa_*.deb)
+(cd "$copyBuild" && cpack -G DEB >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log" >&2; exit 1; }
+secondDeb=$(echo "$copyBuild"/corvessa_*.deb)
 if ! cmp -s "$deb" "$secondDeb"; then
-  echo "package: not reproducible: $deb and the one built in $copy differ:" >&2
+  echo "package: not reproducible: $deb and the one built in $copyBuild differ:" >&2
   sha256sum "$deb" "$secondDeb" >&2
   diff <(dpkg-deb -I "$deb" md5sums 2>/dev/null; dpkg-deb -c "$deb") \
        <(dpkg-deb -I "$secondDeb" md5sums 2>/dev/null; dpkg-deb -c "$secondDeb") >&2 || true
@@ -206,14 +210,14 @@ if [ -z "$(cached CMAKE_CXX_FLAGS)$(cached CMAKE_EXE_LINKER_FLAGS)" ] && [ "$(ca
 fi
 debianCxxflags="$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS) -D_FORTIFY_SOURCE=3"
 debianLdflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)
-cmake "$copy/build" -DCMAKE_CXX_FLAGS="$debianCxxflags" -DCMAKE_EXE_LINKER_FLAGS="$debianLdflags" \
+cmake "$copyBuild" -DCMAKE_CXX_FLAGS="$debianCxxflags" -DCMAKE_EXE_LINKER_FLAGS="$debianLdflags" \
   >"$scratch/copy.log" 2>&1 || { cat "$scratch/copy.log" >&2; exit 1; }
-onceEach "$copy/build" "a build with Debian's flags" "-D_FORTIFY_SOURCE=3 -fstack-protector-strong -Wformat -Werror=format-security"
+onceEach "$copyBuild" "a build with Debian's flags" "-D_FORTIFY_SOURCE=3 -fstack-protector-strong -Wformat -Werror=format-security"
 # Its compiler and flags on a one-line file: no warning (such as a macro
 # defined again), and the value the flags give.
-command=$(ninja -C "$copy/build" -t commands corvessa | grep -E -- ' -c [^ ]*/src/app/commandline\.cpp' | sed -E 's/ -MD -MT [^ ]+ -MF [^ ]+//; s/ -o .*//')
-warnings=$(cd "$copy/build" && echo 'int corvessa;' | eval "$command -fsyntax-only -x c++ -" 2>&1)
-defines=$(cd "$copy/build" && eval "$command -dM -E -x c++ /dev/null")
+command=$(ninja -C "$copyBuild" -t commands corvessa | grep -E -- ' -c [^ ]*/src/app/commandline\.cpp' | sed -E 's/ -MD -MT [^ ]+ -MF [^ ]+//; s/ -o .*//')
+warnings=$(cd "$copyBuild" && echo 'int corvessa;' | eval "$command -fsyntax-only -x c++ -" 2>&1)
+defines=$(cd "$copyBuild" && eval "$command -dM -E -x c++ /dev/null")
 if [ -n "$warnings" ] || ! grep -qx '#define _FORTIFY_SOURCE 3' <<<"$defines"; then
   echo "hardening: with Debian's flags the compiler warns, or _FORTIFY_SOURCE is not 3:" >&2
   echo "$warnings" >&2
@@ -243,7 +247,7 @@ if [ "$status" -ne 0 ]; then
   cat "$scratch/out" "$scratch/err" >&2
   exit 1
 fi
-grep -qx "help page: $prefix/share/corvessa/help/Quillaro.htm" "$scratch/out" || {
+grep -qx "help page: $prefix/share/help/C/corvessa/Quillaro.htm" "$scratch/out" || {
   echo "first start: the help page was not the installed one:" >&2; cat "$scratch/out" >&2; exit 1; }
 files=$home/.local/share/corvessa
 if [ ! -f "$files/data/Pick3.txt" ] || ! printf '"Pick3.txt"\r\n' | cmp -s - "$files/Varnel3/shujuwenjian.ini"; then
@@ -263,5 +267,5 @@ if [ -n "$changed" ]; then
   exit 1
 fi
 echo "install check: $(echo "$installed" | wc -l) files installed, $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB," \
-  "sha256 $debSum..., the same from a second copy), lintian informational tags: ${lintianInfo:-none}," \
+  "sha256 $debSum..., the same from a second copy built outside its tree), lintian informational tags: ${lintianInfo:-none}," \
   "first start as $user passed ($(( ($(date +%s%N) - began) / 1000000 )) ms)"

@@ -13,7 +13,7 @@ namespace corvessa {
 namespace {
 
 // Where the install rules put the help pages, seen from the installed executable.
-const char *const kInstalledHelpFromExecutable = "/../share/corvessa/help";
+const char *const kInstalledHelpFromExecutable = "/../share/help/C/corvessa";
 
 QString withoutTrailingSlashes(QString folder) {
   while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))

@@ -20,11 +20,12 @@ struct ProgramFolders {
   bool installed = false;  // the help pages lie under an installation's prefix
 };
 
-// The program is installed when its help pages lie at ../share/corvessa/help
+// The program is installed when its help pages lie at ../share/help/C/corvessa
 // from the executable (cmake --install, the Debian package). An installed
-// program never writes under its prefix: the user's files live in
-// $XDG_DATA_HOME/corvessa, or ~/.local/share/corvessa when XDG_DATA_HOME is
-// unset, empty or relative. Anywhere else (the build folder) they lie beside
+// program never writes into a folder of its installation: the user's files
+// live in $XDG_DATA_HOME/corvessa, or ~/.local/share/corvessa when
+// XDG_DATA_HOME is unset, empty or relative, which holds nothing installed
+// whatever the prefix (~/.local too). Anywhere else (the build folder) they lie beside
 // the executable, with the help pages in its help/. A non-empty CORVESSA_HOME
 // names the user's folder in both layouts (tests and developer tools point it
 // at a scratch folder); the help pages stay the program's own.

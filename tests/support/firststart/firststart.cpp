@@ -52,7 +52,7 @@ void checkMainWindow() {
     problem(QStringLiteral("the main window has no icon"));
   auto *browser = main->findChild<QTextBrowser *>(QStringLiteral("WebBrowser1"));
   const QString page = browser ? browser->source().toLocalFile() : QString();
-  const QString installedHelp = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/corvessa/help");
+  const QString installedHelp = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/help/C/corvessa");
   if (!QFileInfo(page).isFile() || QFileInfo(page).absolutePath() != installedHelp)
     problem(QStringLiteral("the help page \"%1\" is not a page of %2").arg(page, installedHelp));
   else if (browser->document()->isEmpty())
