@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <dirent.h>
@@ -17,6 +18,14 @@
 #include <unistd.h>
 
 namespace corvessa {
+
+namespace {
+std::atomic<std::chrono::milliseconds::rep> theLockWaitLimit{kLockWaitLimit.count()};
+}  // namespace
+
+std::chrono::milliseconds lockWaitLimit() { return std::chrono::milliseconds(theLockWaitLimit.load()); }
+
+void setLockWaitLimit(std::chrono::milliseconds limit) { theLockWaitLimit.store(limit.count()); }
 
 namespace {
 
@@ -118,10 +127,9 @@ class ReplaceLock {
       removeHeldFile(*folder_);
   }
 
-  // Waits for the replace that holds it to end, a while at most.
+  // Waits for the replace that holds it to end, `work.longest` at most.
   std::optional<QString> take(const Folder &folder, const ReplaceWork &work) {
     using namespace std::chrono_literals;
-    constexpr auto kLongest = 20s;
     constexpr auto kPause = 5ms;
     name_ = folder.fileName + kLockFileSuffix;
     const QString path = folder.path + QLatin1String(kLockFileSuffix);
@@ -134,7 +142,7 @@ class ReplaceLock {
     // O_NONBLOCK: should a pipe be swapped in at the name, opening it never waits for a writer.
     constexpr int kOpen = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     const int dir = folder.fd.get();
-    const auto deadline = std::chrono::steady_clock::now() + kLongest;
+    const auto deadline = std::chrono::steady_clock::now() + work.longest;
     for (;;) {
       fd_.reset();
       made_ = false;
@@ -183,13 +191,10 @@ class ReplaceLock {
         }
         // Another replace holds it: it is theirs to remove, whoever made it.
         if (std::chrono::steady_clock::now() > deadline)
-          return QStringLiteral("Another save of this file has held its lock file %1 for %2 seconds and still holds "
-                                "it.")
-              .arg(path, QString::number(kLongest.count()));
-        if (work.waitForLock)
-          work.waitForLock(kPause);
-        else
-          std::this_thread::sleep_for(kPause);
+          return QStringLiteral("The %1 has waited %2 seconds for its lock file %3, and another program still holds "
+                                "it: as a rule another Corvessa that writes the same file.")
+              .arg(work.task, QString::number(double(work.longest.count()) / 1000), path);
+        std::this_thread::sleep_for(kPause);
       }
       struct stat there {};
       if (::fstatat(dir, name_.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && held.st_dev == there.st_dev &&
