@@ -228,6 +228,21 @@ class ReplaceLock {
   bool made_ = false;  // the lock file open was made by this replace
 };
 
+// A file that this user may not write is the user's word that it must not
+// change: a replace refuses it, as the file system would refuse a write in
+// place. Root may write anything, and a read-only file system is said by the
+// write that fails.
+std::optional<QString> readOnlyRefusal(const Folder &folder, const ReplaceWork &work) {
+  const char *name = folder.fileName.constData();
+  const std::optional<struct stat> there = entryAt(folder, name);
+  if (!there || !S_ISREG(there->st_mode) ||
+      ::faccessat(folder.fd.get(), name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0 || errno != EACCES)
+    return std::nullopt;
+  return QStringLiteral("It is read-only, and Corvessa never writes over a read-only file. Make it writable, then "
+                        "%1.")
+      .arg(work.again);
+}
+
 // Whether the file at `path` (not a link: `now` is its stat) is still the
 // one `expected` describes; `now` becomes what it is, with the hash of its
 // bytes where its times cannot tell or the expected file's bytes are known.
@@ -333,6 +348,9 @@ ReplaceOutcome replaceUnderLock(const QString &path, const QByteArray &bytes, co
   openFolder(path, folder);
   if (folder.error)
     return failed(*folder.error);
+  // Refused before a lock file is made; and again under the lock, where it counts.
+  if (std::optional<QString> refusal = readOnlyRefusal(folder, work))
+    return failed(std::move(*refusal));
   ReplaceLock lock;
   if (const std::optional<QString> error = lock.take(folder, work))
     return failed(*error);
@@ -342,6 +360,8 @@ ReplaceOutcome replaceUnderLock(const QString &path, const QByteArray &bytes, co
     return failed(linkRefusal());
   if (old && S_ISDIR(old->st_mode))
     return failed(qt_error_string(EISDIR));
+  if (std::optional<QString> refusal = readOnlyRefusal(folder, work))
+    return failed(std::move(*refusal));
   if (expected) {
     FileStamp now = old ? fileStamp(*old) : FileStamp{};
     QString reason;

@@ -51,6 +51,8 @@ struct ReplaceWork {
 // file, the settings file) with `bytes` through a temporary file in the same
 // folder, renamed over the old file once it is complete. On failure the old
 // file is left as it was and the reason is returned.
+// A file that this user may not write (made read-only) is refused before
+// anything is made: read-only is the user's word that it must not change.
 // Nothing is written through a symbolic link: when the file or its folder is
 // a link, the reason says so and the file the link points to is untouched
 // (and a link put in the file's place while the bytes are written is

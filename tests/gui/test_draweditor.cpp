@@ -822,6 +822,49 @@ TEST_F(DrawEditorTest, AMessageThatComesWhileSaveWaitsIsAnsweredAndNeverHoldsThe
   }
 }
 
+// A draw file the user made read-only is the user's word that it must not
+// change: Save and Import refuse it, naming it and saying so, and leave the
+// file, its mode and the edits as they were, with no lock file or temporary
+// file beside it. Made writable again, it is saved.
+TEST_F(DrawEditorTest, SaveAndImportRefuseAReadOnlyFile) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "root may write over a read-only file: run as another user to see it refused";
+  const QByteArray original = "125 1 2 3\r\n";
+  open(original);
+  typeRow(1, {"126", "4", "5", "6"});
+  ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
+  const QString readOnly =
+      ": It is read-only, and Corvessa never writes over a read-only file. Make it writable, then %1.\r\nThe file "
+      "was left as it was.";
+  struct Case {
+    QPushButton *button;
+    QString said;
+  };
+  for (const Case &c : {Case{editor->Command13, "Cannot save the draws to " + path + readOnly.arg("save again")},
+                        Case{editor->Command17,
+                             "Cannot import into the draw file " + path + readOnly.arg("import again")}}) {
+    platform.messages.clear();
+    platform.answers = {MessageAnswer::Yes};
+    platform.openFiles = {home.writeFile("elsewhere/in.txt", "7 1 1 1\r\n")};
+    click(c.button);
+    EXPECT_EQ(platform.lastMessage().text, c.said);
+    EXPECT_EQ(platform.lastMessage().title, "Error:");
+    EXPECT_EQ(file(), original);
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    EXPECT_EQ(rows()[1], "126|4|5|6");
+    EXPECT_EQ(QDir(home.path() + "/data").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"NY.txt"});
+  }
+  ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0644), 0);
+  platform.messages.clear();
+  platform.answers = {MessageAnswer::Yes};  // its mode has changed since it was read
+  click(editor->Command13);
+  EXPECT_EQ(platform.lastMessage().text, "OK!");
+  EXPECT_EQ(file(), "125 1 2 3\r\n126 4 5 6\r\n");
+}
+
 TEST_F(DrawEditorTest, NoOtherButtonActsWhileSaving) {
   open("125 1 2 3\r\n126 4 5 6\r\n");
   clickCell(0, 0);

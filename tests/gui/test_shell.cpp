@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace corvessa;
 using corvessa::test::FakePlatform;
@@ -569,10 +570,14 @@ TEST_F(Shell, NewLotteryReportsAFileItCannotCreate) {
 }
 
 // When the settings file cannot be written, New Lottery removes the empty file
-// it made: the folder agrees with the message, and a retry says the same.
+// it made: the folder agrees with the message, and a retry says the same. A
+// settings file the user made read-only is never written (root writes it,
+// so that case is left out for root).
 TEST_F(Shell, NewLotteryThatCannotWriteTheSettingsFileLeavesNoFile) {
-  enum class Fault { SettingsFileLink, SettingsFolderLink, FullDisk };
-  for (Fault fault : {Fault::SettingsFileLink, Fault::SettingsFolderLink, Fault::FullDisk}) {
+  enum class Fault { SettingsFileLink, SettingsFolderLink, FullDisk, ReadOnly };
+  for (Fault fault : {Fault::SettingsFileLink, Fault::SettingsFolderLink, Fault::FullDisk, Fault::ReadOnly}) {
+    if (fault == Fault::ReadOnly && geteuid() == 0)
+      continue;
     TestHome fresh;
     MainWindow *main = openMain();
     std::optional<test::FailingWrites> full;
@@ -592,6 +597,12 @@ TEST_F(Shell, NewLotteryThatCannotWriteTheSettingsFileLeavesNoFile) {
       case Fault::FullDisk:
         full.emplace();
         reason = "Cannot write its temporary file " + settingsFilePath() + ".~";
+        break;
+      case Fault::ReadOnly:
+        ASSERT_TRUE(QFile::setPermissions(settingsFilePath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                                  QFileDevice::ReadOther));
+        reason = "It is read-only, and Corvessa never writes over a read-only file. Make it writable, then try "
+                 "again.\r\n";
         break;
     }
     for (int attempt = 1; attempt <= 2; ++attempt) {
