@@ -155,7 +155,7 @@ int windowChild(const QString &windowName, const QString &programFolder, int ent
   });
   dialogWatch.start(100);
   QtPlatform platform;
-  MainWindow *main = MainWindow::showMain(platform);
+  MainWindow *main = MainWindow::showMain(platform, startCurrentLottery());
   QElapsedTimer timer;
   timer.start();
   untilLastPaint(timer, counter);  // the toolkit started, as in a running program

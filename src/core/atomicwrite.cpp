@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <dirent.h>
@@ -17,6 +18,14 @@
 #include <unistd.h>
 
 namespace corvessa {
+
+namespace {
+std::atomic<std::chrono::milliseconds::rep> theLockWaitLimit{kLockWaitLimit.count()};
+}  // namespace
+
+std::chrono::milliseconds lockWaitLimit() { return std::chrono::milliseconds(theLockWaitLimit.load()); }
+
+void setLockWaitLimit(std::chrono::milliseconds limit) { theLockWaitLimit.store(limit.count()); }
 
 namespace {
 
@@ -118,10 +127,9 @@ class ReplaceLock {
       removeHeldFile(*folder_);
   }
 
-  // Waits for the replace that holds it to end, a while at most.
+  // Waits for the replace that holds it to end, `work.longest` at most.
   std::optional<QString> take(const Folder &folder, const ReplaceWork &work) {
     using namespace std::chrono_literals;
-    constexpr auto kLongest = 20s;
     constexpr auto kPause = 5ms;
     name_ = folder.fileName + kLockFileSuffix;
     const QString path = folder.path + QLatin1String(kLockFileSuffix);
@@ -134,7 +142,7 @@ class ReplaceLock {
     // O_NONBLOCK: should a pipe be swapped in at the name, opening it never waits for a writer.
     constexpr int kOpen = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     const int dir = folder.fd.get();
-    const auto deadline = std::chrono::steady_clock::now() + kLongest;
+    const auto deadline = std::chrono::steady_clock::now() + work.longest;
     for (;;) {
       fd_.reset();
       made_ = false;
@@ -183,13 +191,10 @@ class ReplaceLock {
         }
         // Another replace holds it: it is theirs to remove, whoever made it.
         if (std::chrono::steady_clock::now() > deadline)
-          return QStringLiteral("Another save of this file has held its lock file %1 for %2 seconds and still holds "
-                                "it.")
-              .arg(path, QString::number(kLongest.count()));
-        if (work.waitForLock)
-          work.waitForLock(kPause);
-        else
-          std::this_thread::sleep_for(kPause);
+          return QStringLiteral("The %1 has waited %2 seconds for its lock file %3, and another program still holds "
+                                "it: as a rule another Corvessa that writes the same file.")
+              .arg(work.task, QString::number(double(work.longest.count()) / 1000), path);
+        std::this_thread::sleep_for(kPause);
       }
       struct stat there {};
       if (::fstatat(dir, name_.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && held.st_dev == there.st_dev &&
@@ -222,6 +227,21 @@ class ReplaceLock {
   FileDescriptor fd_;
   bool made_ = false;  // the lock file open was made by this replace
 };
+
+// A file that this user may not write is the user's word that it must not
+// change: a replace refuses it, as the file system would refuse a write in
+// place. Root may write anything, and a read-only file system is said by the
+// write that fails.
+std::optional<QString> readOnlyRefusal(const Folder &folder, const ReplaceWork &work) {
+  const char *name = folder.fileName.constData();
+  const std::optional<struct stat> there = entryAt(folder, name);
+  if (!there || !S_ISREG(there->st_mode) ||
+      ::faccessat(folder.fd.get(), name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0 || errno != EACCES)
+    return std::nullopt;
+  return QStringLiteral("It is read-only, and Corvessa never writes over a read-only file. Make it writable, then "
+                        "%1.")
+      .arg(work.again);
+}
 
 // Whether the file at `path` (not a link: `now` is its stat) is still the
 // one `expected` describes; `now` becomes what it is, with the hash of its
@@ -328,6 +348,9 @@ ReplaceOutcome replaceUnderLock(const QString &path, const QByteArray &bytes, co
   openFolder(path, folder);
   if (folder.error)
     return failed(*folder.error);
+  // Refused before a lock file is made; and again under the lock, where it counts.
+  if (std::optional<QString> refusal = readOnlyRefusal(folder, work))
+    return failed(std::move(*refusal));
   ReplaceLock lock;
   if (const std::optional<QString> error = lock.take(folder, work))
     return failed(*error);
@@ -337,6 +360,8 @@ ReplaceOutcome replaceUnderLock(const QString &path, const QByteArray &bytes, co
     return failed(linkRefusal());
   if (old && S_ISDIR(old->st_mode))
     return failed(qt_error_string(EISDIR));
+  if (std::optional<QString> refusal = readOnlyRefusal(folder, work))
+    return failed(std::move(*refusal));
   if (expected) {
     FileStamp now = old ? fileStamp(*old) : FileStamp{};
     QString reason;

@@ -5,7 +5,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <chrono>
-#include <functional>
 #include <optional>
 
 namespace corvessa {
@@ -28,23 +27,32 @@ bool isTemporaryFileName(QByteArrayView name, QByteArrayView fileName);
 // name leaves for the temporary file's.
 constexpr char kLockFileSuffix[] = "..lock";
 
-// What a replace of a file of the program's own folders is for, and how it
-// waits while another replace holds the file's lock.
+// How long a replace waits at most for the lock that another replace of its
+// file holds: 20 seconds, the program's limit, unless set otherwise (the
+// tests wait well under a second).
+constexpr std::chrono::milliseconds kLockWaitLimit{20000};
+std::chrono::milliseconds lockWaitLimit();
+void setLockWaitLimit(std::chrono::milliseconds limit);
+
+// What a replace of a file of the program's own folders is for, in its
+// messages, and how long it waits while another replace holds the file's
+// lock. The replace sleeps between its tries, on the thread that runs it: a
+// window never runs it on its own thread (gui/lockwait.h).
 struct ReplaceWork {
-  // What a refusal at the lock file's name asks the user to do once it is
-  // removed: "Please remove it and save again."
+  // What the replace is: "The save has waited 20 seconds for its lock file".
+  QString task = QStringLiteral("save");
+  // What a refusal asks the user to do once its cause is gone: "Please
+  // remove it and save again."
   QString again = QStringLiteral("save again");
-  // Called between the tries of a lock another replace holds, with the time
-  // to let pass before the next one; a window runs its events meanwhile, so
-  // that it keeps painting. The replace sleeps without it. It waits 20
-  // seconds at most either way.
-  std::function<void(std::chrono::milliseconds)> waitForLock;
+  std::chrono::milliseconds longest = lockWaitLimit();
 };
 
 // Replaces (or creates) a file of the program's own folders (a lottery's draw
 // file, the settings file) with `bytes` through a temporary file in the same
 // folder, renamed over the old file once it is complete. On failure the old
 // file is left as it was and the reason is returned.
+// A file that this user may not write (made read-only) is refused before
+// anything is made: read-only is the user's word that it must not change.
 // Nothing is written through a symbolic link: when the file or its folder is
 // a link, the reason says so and the file the link points to is untouched
 // (and a link put in the file's place while the bytes are written is

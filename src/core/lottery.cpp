@@ -81,7 +81,7 @@ std::optional<QString> makeUserFolder(const QString &folder) {
 std::optional<QString> writeCurrentLotteryName(const QString &fileName) {
   // A folder that cannot be made is said by the write.
   makeUserFolder(settingsFolder());
-  const ReplaceWork work{.again = QStringLiteral("try again"), .waitForLock = {}};
+  const ReplaceWork work{.task = QStringLiteral("write"), .again = QStringLiteral("try again")};
   if (const std::optional<QString> failed =
           replaceFileAtomically(settingsFilePath(), currentLotteryRecord(fileName), work))
     return QStringLiteral("Cannot write the settings file %1: %2").arg(settingsFilePath(), *failed);

@@ -5,6 +5,7 @@
 #include "core/programstate.h"
 #include "gui/editor/draweditor.h"
 #include "gui/fixedcolours.h"
+#include "gui/lockwait.h"
 #include "gui/platform/platform.h"
 #include "gui/sitepages.h"
 #include "gui/toolwindows.h"
@@ -31,17 +32,20 @@ QPointer<MainWindow> theMainWindow;
 const QString kTitle = QStringLiteral("Corvessa");
 const QString kTip = QStringLiteral("Friendship Tip:");
 const QString kError = QStringLiteral("Error:");
+const QString kSaving = QStringLiteral("Saving,Please wait......");
 // The pale panel behind the lottery's name and the category buttons.
 constexpr QRgb kPanelColour = qRgb(0xee, 0xf2, 0xf8);
 }  // namespace
 
 MainWindow *MainWindow::instance() { return theMainWindow.data(); }
 
-MainWindow *MainWindow::showMain(Platform &platform) { return showMain(platform, ToolWindows::instance()); }
+MainWindow *MainWindow::showMain(Platform &platform, const StartLottery &start) {
+  return showMain(platform, ToolWindows::instance(), start);
+}
 
-MainWindow *MainWindow::showMain(Platform &platform, ToolWindows &toolWindows) {
+MainWindow *MainWindow::showMain(Platform &platform, ToolWindows &toolWindows, const StartLottery &start) {
   if (!theMainWindow) {
-    theMainWindow = new MainWindow(platform, toolWindows);
+    theMainWindow = new MainWindow(platform, toolWindows, start);
     theMainWindow->setAttribute(Qt::WA_DeleteOnClose);
   }
   theMainWindow->show();
@@ -56,7 +60,7 @@ MainWindow *MainWindow::showMain(Platform &platform, ToolWindows &toolWindows) {
   return theMainWindow.data();
 }
 
-MainWindow::MainWindow(Platform &platform, ToolWindows &toolWindows, QWidget *parent)
+MainWindow::MainWindow(Platform &platform, ToolWindows &toolWindows, const StartLottery &start, QWidget *parent)
     : QWidget(parent), platform_(platform), toolWindows_(toolWindows) {
   setObjectName(QStringLiteral("Form1xingc"));
   setWindowTitle(kTitle);
@@ -120,7 +124,7 @@ MainWindow::MainWindow(Platform &platform, ToolWindows &toolWindows, QWidget *pa
   connect(Command16, &QPushButton::clicked, this,
           [this] { WebBrowser1->setSource(QUrl::fromLocalFile(newsPageAddress())); });
 
-  Form_Load();
+  Form_Load(start);
 }
 
 QMenu *MainWindow::menu(const QString &name) const {
@@ -180,8 +184,8 @@ void MainWindow::OpenToolFormWithWait(const QString &windowName) {
 
 void MainWindow::OpenToolForm(const QString &windowName) { toolWindows_.open(windowName, platform_); }
 
-void MainWindow::Form_Load() {
-  ReadCurrentLottery();
+void MainWindow::Form_Load(const StartLottery &start) {
+  ReadCurrentLottery(start);
   programState().HelpPagePath = helpPagePath(QStringLiteral("\\help\\Quillaro.htm"));
   WebBrowser1->setSource(QUrl::fromLocalFile(programState().HelpPagePath));
 }
@@ -191,11 +195,10 @@ void MainWindow::setLotteryLabel(const QString &text) {
   Label2->adjustSize();
 }
 
-void MainWindow::ReadCurrentLottery() {
-  // A first start (or one without the settings file) makes the folders, a
-  // first lottery and the settings file, and goes on; so does a start whose
+void MainWindow::ReadCurrentLottery(const StartLottery &start) {
+  // A first start (or one without the settings file) has made the folders, a
+  // first lottery and the settings file, and goes on; so has a start whose
   // settings file names a lottery that cannot be used.
-  const StartLottery start = startCurrentLottery();
   startProblem_ = start.problem;
   programState().DataFilePath = dataFolder() + start.fileName;
   setLotteryLabel(lotteryLabelText(start.fileName));
@@ -224,19 +227,25 @@ void MainWindow::caixinjiancaipiao_Click() {
     platform_.message(this, made.error, MessageStyle::OkInformation, kError);
     return;
   }
-  if (const std::optional<QString> problem = writeCurrentLotteryName(name + QStringLiteral(".txt"))) {
-    // Not made current, so not made at all: the folder says what the message says.
-    QString said = *problem + QStringLiteral("\r\nThe current lottery stays as it was.");
-    if (const std::optional<QString> left = removeNewLotteryFile(made.path))
-      said += QStringLiteral("\r\n") + *left;
-    platform_.message(this, said, MessageStyle::OkInformation, kError);
-    return;
-  }
-  programState().DataFilePath = made.path;
-  setLotteryLabel(lotteryLabelText(name + QStringLiteral(".txt")));
-  platform_.message(this,
-                    QStringLiteral("Lottery have been created and selected.Next, you can click Drawings button to edit it."),
-                    MessageStyle::OkInformation, kTip);
+  const QString fileName = name + QStringLiteral(".txt");
+  whileWindowWaits<std::optional<QString>>(
+      this, kSaving, [fileName] { return writeCurrentLotteryName(fileName); },
+      [this, made, fileName](const std::optional<QString> &problem) {
+        if (problem) {
+          // Not made current, so not made at all: the folder says what the message says.
+          QString said = *problem + QStringLiteral("\r\nThe current lottery stays as it was.");
+          if (const std::optional<QString> left = removeNewLotteryFile(made.path))
+            said += QStringLiteral("\r\n") + *left;
+          platform_.message(this, said, MessageStyle::OkInformation, kError);
+          return;
+        }
+        programState().DataFilePath = made.path;
+        setLotteryLabel(lotteryLabelText(fileName));
+        platform_.message(
+            this,
+            QStringLiteral("Lottery have been created and selected.Next, you can click Drawings button to edit it."),
+            MessageStyle::OkInformation, kTip);
+      });
 }
 
 void MainWindow::caixinjiancaipiaobzh_Click() {
@@ -276,15 +285,19 @@ void MainWindow::Command13_Click() {
                       kError);
     return;
   }
-  if (const std::optional<QString> problem = writeCurrentLotteryName(fileName)) {
-    platform_.message(this, *problem + QStringLiteral("\r\nThe current lottery stays as it was."),
-                      MessageStyle::OkInformation, kError);
-    return;
-  }
-  programState().DataFilePath = dataFolder() + fileName;
-  setLotteryLabel(lotteryLabelText(fileName));
-  platform_.message(this, QStringLiteral("You have selected ") + fileName, MessageStyle::OkInformation,
-                    QStringLiteral("OK:"));
+  whileWindowWaits<std::optional<QString>>(
+      this, kSaving, [fileName] { return writeCurrentLotteryName(fileName); },
+      [this, fileName](const std::optional<QString> &problem) {
+        if (problem) {
+          platform_.message(this, *problem + QStringLiteral("\r\nThe current lottery stays as it was."),
+                            MessageStyle::OkInformation, kError);
+          return;
+        }
+        programState().DataFilePath = dataFolder() + fileName;
+        setLotteryLabel(lotteryLabelText(fileName));
+        platform_.message(this, QStringLiteral("You have selected ") + fileName, MessageStyle::OkInformation,
+                          QStringLiteral("OK:"));
+      });
 }
 
 }  // namespace corvessa

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/lottery.h"
+
 #include <QWidget>
 #include <map>
 #include <optional>
@@ -20,13 +22,16 @@ struct ToolMenuItem;
 class MainWindow : public QWidget {
   Q_OBJECT
  public:
-  // The menu items open their tools in `toolWindows`.
-  explicit MainWindow(Platform &platform, ToolWindows &toolWindows, QWidget *parent = nullptr);
+  // The menu items open their tools in `toolWindows`. The current lottery is
+  // the one the start found (startCurrentLottery), which may have waited for
+  // the settings file's lock: the welcome window runs it as a window waits
+  // (gui/lockwait.h), never the main window's load.
+  MainWindow(Platform &platform, ToolWindows &toolWindows, const StartLottery &start, QWidget *parent = nullptr);
 
   // Creates the main window unless it exists, and shows it; its items open
   // the program's tool windows unless a test gives windows of its own tools.
-  static MainWindow *showMain(Platform &platform);
-  static MainWindow *showMain(Platform &platform, ToolWindows &toolWindows);
+  static MainWindow *showMain(Platform &platform, const StartLottery &start);
+  static MainWindow *showMain(Platform &platform, ToolWindows &toolWindows, const StartLottery &start);
   static MainWindow *instance();
 
   QLabel *Label2 = nullptr;  // "Lottery:" and the current lottery
@@ -56,8 +61,8 @@ class MainWindow : public QWidget {
   void Command13_Click();             // Select Lottery
 
  private:
-  void Form_Load();
-  void ReadCurrentLottery();
+  void Form_Load(const StartLottery &start);
+  void ReadCurrentLottery(const StartLottery &start);
   void setLotteryLabel(const QString &text);
   void buildMenus();
   void ShowCategoryMenu(QMenu *menu);

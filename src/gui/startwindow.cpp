@@ -1,6 +1,8 @@
 #include "gui/startwindow.h"
 
+#include "core/lottery.h"
 #include "core/programstate.h"
+#include "gui/lockwait.h"
 #include "gui/mainwindow.h"
 #include "gui/platform/platform.h"
 #include "gui/sitepages.h"
@@ -48,11 +50,14 @@ void StartWindow::Command1_Click() { openPage(platform_, this, homePageAddress()
 void StartWindow::Command2_Click() {
   if (!Option1->isChecked())
     return;
-  // Gone before the main window's load says what it found wrong, so that no
-  // welcome window waits behind that message.
-  hide();
-  MainWindow::showMain(platform_);
-  close();
+  // The start may write the settings file, and so wait for its lock.
+  whileWindowWaits<StartLottery>(this, QString(), startCurrentLottery, [this](const StartLottery &start) {
+    // Gone before the main window's load says what it found wrong, so that
+    // no welcome window waits behind that message.
+    hide();
+    MainWindow::showMain(platform_, start);
+    close();
+  });
 }
 
 }  // namespace corvessa

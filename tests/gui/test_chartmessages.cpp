@@ -30,7 +30,7 @@ class ChartMessages : public ::testing::Test {
   // Opens one chart on the current lottery and returns what it said.
   std::vector<FakePlatform::Message> openChart() {
     platform.messages.clear();
-    MainWindow *main = MainWindow::showMain(platform);
+    MainWindow *main = MainWindow::showMain(platform, startCurrentLottery());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
     main->OpenToolFormWithWait("frmgaopin6ma36");
     EXPECT_TRUE(test::waitUntilOnScreen(ToolWindows::instance().openInstance("frmgaopin6ma36")));
@@ -152,7 +152,7 @@ TEST_F(ChartMessages, AChartTooLargeForMemoryOpensEmpty) {
   home.selectLottery("A");
   setGridCellLimit(20000);
   platform.messages.clear();
-  MainWindow *main = MainWindow::showMain(platform);
+  MainWindow *main = MainWindow::showMain(platform, startCurrentLottery());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
   main->OpenToolFormWithWait("frmdanma4");
   setGridCellLimit(0);

@@ -81,7 +81,7 @@ TEST_F(DesktopThemesTest, TheWelcomeMainAndEditorWindowsReadOnALightAndADarkDesk
   delete welcome;
 
   // The lottery's name on the panel behind the category buttons.
-  MainWindow *main = MainWindow::showMain(platform);
+  MainWindow *main = MainWindow::showMain(platform, startCurrentLottery());
   ASSERT_TRUE(test::waitUntilOnScreen(main));
   EXPECT_TRUE(measures(main, "Label2 \"Lottery:L.\""));
   EXPECT_TRUE(measures(main, "WebBrowser1"));

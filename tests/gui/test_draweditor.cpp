@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QAbstractItemModelTester>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -113,7 +114,11 @@ class DrawEditorTest : public ::testing::Test {
   QString shownAt(int row, int column) const {
     return boxOver(row, column) ? editor->Text1->text() : model().index(row, column).data().toString();
   }
-  void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+  // Presses a button, and waits for what it began (a save, an import) to end.
+  void click(QPushButton *button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    test::finishWindowWaits();
+  }
   QByteArray file() const { return home.readFile(path); }
   QStringList messageTexts() const {
     QStringList out;
@@ -671,90 +676,193 @@ TEST_F(DrawEditorTest, SaveAndImportRefuseWhatStandsAtTheLockFilesNameAndNeverWa
   }
 }
 
-namespace {
-// Counts the events of one type that an object receives while it lives.
-class EventCounter final : public QObject {
- public:
-  EventCounter(QObject *watched, QEvent::Type type, int *count) : type_(type), count_(count) {
-    watched->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == type_)
-      ++*count_;
-    return false;
-  }
-
- private:
-  QEvent::Type type_;
-  int *count_;
-};
-}  // namespace
-
-// While another save holds the lock, Save waits for it up to 20 seconds
-// without freezing the window: it keeps painting, its caption says it is
-// saving, and a press, a key or the close box does nothing meanwhile. Once
-// the lock is let go the draws are saved; a lock held longer ends in a
-// message, and the file is left as it was. Before, the window froze for the
-// whole wait.
+// While another save holds the lock, Save and Import wait for it up to the
+// limit without freezing the window: it keeps painting, its caption says
+// what it does, the pointer is the hourglass, and a press, a key or the
+// close box does nothing meanwhile. Once the lock is let go the draws are
+// written; a lock held longer ends in a message that says what waited, and
+// the file is left as it was.
 TEST_F(DrawEditorTest, WaitingForTheLockTheWindowKeepsPaintingAndTakesNoInput) {
+  const QString imported = home.writeFile("elsewhere/in.txt", "7 1 1 1\r\n");
   struct Case {
     const char *name;
-    int releasedAtTick;  // 0: never
+    bool import;
+    int releasedAtLook;  // 0: never
   };
-  for (const Case c : {Case{"let go", 10}, Case{"held past the deadline", 0}}) {
+  for (const Case c : {Case{"save, let go", false, 6}, Case{"save, held past the limit", false, 0},
+                       Case{"import, let go", true, 6}, Case{"import, held past the limit", true, 0}}) {
     open("125 1 2 3\r\n");
     typeRow(1, {"126", "4", "5", "6"});
     clickCell(1, 1);
-    test::HeldLock held(path + "..lock", std::chrono::seconds(c.releasedAtTick ? 5 : 30));
+    // Let go long before a limit of 20 seconds; held past one of 1.5.
+    test::LockWaitLimit limit(std::chrono::milliseconds(c.releasedAtLook ? 20000 : 1500));
+    test::HeldLock held(path + "..lock", std::chrono::seconds(30));
+    ASSERT_TRUE(held.held());
+    platform.messages.clear();
+    platform.answers = {MessageAnswer::Yes};
+    platform.openFiles = {imported};
+
+    test::WaitWatch watch(editor.get(), editor->Command12);
+    watch.at(2, [&] {
+      QTest::mouseClick(editor->Command12, Qt::LeftButton);  // "Delete current row "
+      QTest::keyClicks(editor->Text1, "9");
+      QTest::keyClick(editor.get(), Qt::Key_Escape);
+      editor->close();
+    });
+    if (c.releasedAtLook)
+      watch.at(c.releasedAtLook, [&] { held.release(); });
+    click(c.import ? editor->Command17 : editor->Command13);
+    watch.stop();
+
+    EXPECT_GE(watch.looks(), c.releasedAtLook ? c.releasedAtLook : 2) << c.name;
+    EXPECT_GE(watch.paints(), watch.looks() / 2) << c.name;
+    EXPECT_TRUE(watch.hourglass()) << c.name;
+    EXPECT_EQ(watch.captions(), QStringList{c.import ? "Importing,Please wait......" : "Saving,Please wait......"})
+        << c.name;
+    EXPECT_EQ(editor->windowTitle(), "Drawings") << c.name;
+    EXPECT_TRUE(editor->isVisible()) << c.name;
+    EXPECT_TRUE(editor->Command12->isEnabled()) << c.name;  // the window takes input again
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.name;
+    QStringList said = messageTexts();
+    if (c.import)
+      said.removeFirst();  // the import's question
+    if (c.releasedAtLook) {
+      EXPECT_EQ(said, QStringList{c.import ? "The program has been imported." : "OK!"}) << c.name;
+      EXPECT_EQ(file(), c.import ? "7 1 1 1\r\n" : "125 1 2 3\r\n126 4 5 6\r\n") << c.name;
+    } else {
+      const QString task = c.import ? "import" : "save";
+      const QString failed = c.import ? "Cannot import into the draw file " : "Cannot save the draws to ";
+      EXPECT_EQ(said, QStringList{failed + path + ": The " + task + " has waited 1.5 seconds for its lock file " +
+                                  path + "..lock, and another program still holds it: as a rule another Corvessa that "
+                                  "writes the same file.\r\nThe file was left as it was."})
+          << c.name;
+      EXPECT_EQ(file(), "125 1 2 3\r\n") << c.name;
+      // Nothing was deleted or typed meanwhile.
+      EXPECT_EQ(rows(), (QStringList{"125|1|2|3", "126|4|5|6"})) << c.name;
+      EXPECT_TRUE(editor->Text1->text().isEmpty()) << c.name;
+    }
+  }
+}
+
+// A message that another part of the program shows while Save waits for the
+// lock (a browser that could not be started, told from the event loop) is
+// answered at once, by a click, Return or Escape; one left unanswered never
+// holds the save up, which ends within its limit beside it.
+TEST_F(DrawEditorTest, AMessageThatComesWhileSaveWaitsIsAnsweredAndNeverHoldsTheSaveUp) {
+  enum class Answer { Click, Return, Escape, None };
+  for (const Answer answer : {Answer::Click, Answer::Return, Answer::Escape, Answer::None}) {
+    SCOPED_TRACE(int(answer));
+    open("125 1 2 3\r\n");
+    typeRow(1, {"126", "4", "5", "6"});
+    // Let go once the message is answered; held past the limit when it is not.
+    test::LockWaitLimit limit(std::chrono::milliseconds(answer == Answer::None ? 500 : 20000));
+    test::HeldLock held(path + "..lock", std::chrono::seconds(30));
     ASSERT_TRUE(held.held());
     platform.messages.clear();
 
-    // What the window does while Save waits, seen from a timer.
     QObject context;
-    int ticks = 0, paints = 0;
-    QStringList captions;
-    EventCounter painted(editor.get(), QEvent::Paint, &paints);
-    QTimer timer;
-    timer.setParent(&context);
-    QObject::connect(&timer, &QTimer::timeout, &context, [&] {
-      ++ticks;
-      captions << editor->windowTitle();
-      editor->update();
-      if (ticks == 3) {
-        click(editor->Command12);  // "Delete current row "
-        QTest::keyClicks(editor->Text1, "9");
-        QTest::keyClick(editor.get(), Qt::Key_Escape);
-        editor->close();
-      }
-      if (ticks == c.releasedAtTick)
+    bool shown = false, answered = false, saidWithTheBoxUp = false;
+    QTimer::singleShot(20, &context, [&] {
+      // The user, or (left unanswered) whoever closes it once the save has
+      // said how it ended; and at last, should nothing work, the test.
+      QTimer look;
+      QObject::connect(&look, &QTimer::timeout, &context, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+          return;
+        switch (answer) {
+          case Answer::Click:
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            break;
+          case Answer::Return:
+            QTest::keyClick(box, Qt::Key_Return);
+            break;
+          case Answer::Escape:
+            QTest::keyClick(box, Qt::Key_Escape);
+            break;
+          case Answer::None:
+            if (!platform.messages.empty()) {
+              saidWithTheBoxUp = true;
+              box->done(QMessageBox::Ok);
+            }
+            break;
+        }
+      });
+      look.start(20);
+      QTimer giveUp;
+      giveUp.setSingleShot(true);
+      QObject::connect(&giveUp, &QTimer::timeout, &context, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+          box->done(QMessageBox::Cancel);
+      });
+      giveUp.start(10000);
+      shown = true;
+      QtPlatform real;
+      answered = real.message(editor.get(), "No web browser could be started for the page\r\nNowhere.htm",
+                              MessageStyle::OkWarning, "Error:") == MessageAnswer::Ok &&
+                 giveUp.isActive();
+      if (answer != Answer::None)
         held.release();
     });
-    timer.start(100);
     click(editor->Command13);
-    timer.stop();
-
-    EXPECT_GE(ticks, c.releasedAtTick ? c.releasedAtTick : 150) << c.name;
-    EXPECT_GE(paints, ticks / 2) << c.name;
-    captions.removeDuplicates();
-    EXPECT_EQ(captions, QStringList{"Saving,Please wait......"}) << c.name;
-    EXPECT_EQ(editor->windowTitle(), "Drawings") << c.name;
-    EXPECT_TRUE(editor->isVisible()) << c.name;
-    EXPECT_EQ(rows(), (QStringList{"125|1|2|3", "126|4|5|6"})) << c.name;  // no row deleted
-    EXPECT_TRUE(editor->Text1->text().isEmpty()) << c.name;                 // nothing typed
-    if (c.releasedAtTick) {
-      EXPECT_EQ(messageTexts(), QStringList{"OK!"}) << c.name;
-      EXPECT_EQ(file(), "125 1 2 3\r\n126 4 5 6\r\n") << c.name;
-    } else {
+    ASSERT_TRUE(shown);
+    if (answer == Answer::None) {
+      EXPECT_TRUE(saidWithTheBoxUp);
       EXPECT_EQ(messageTexts(), QStringList{"Cannot save the draws to " + path +
-                                            ": Another save of this file has held its lock file " + path +
-                                            "..lock for 20 seconds and still holds it.\r\nThe file was left as it "
-                                            "was."})
-          << c.name;
-      EXPECT_EQ(file(), "125 1 2 3\r\n") << c.name;
+                                            ": The save has waited 0.5 seconds for its lock file " + path +
+                                            "..lock, and another program still holds it: as a rule another Corvessa "
+                                            "that writes the same file.\r\nThe file was left as it was."});
+      EXPECT_EQ(file(), "125 1 2 3\r\n");
+    } else {
+      EXPECT_TRUE(answered);
+      EXPECT_EQ(messageTexts(), QStringList{"OK!"});
+      EXPECT_EQ(file(), "125 1 2 3\r\n126 4 5 6\r\n");
     }
+    EXPECT_EQ(editor->windowTitle(), "Drawings");
   }
+}
+
+// A draw file the user made read-only is the user's word that it must not
+// change: Save and Import refuse it, naming it and saying so, and leave the
+// file, its mode and the edits as they were, with no lock file or temporary
+// file beside it. Made writable again, it is saved.
+TEST_F(DrawEditorTest, SaveAndImportRefuseAReadOnlyFile) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "root may write over a read-only file: run as another user to see it refused";
+  const QByteArray original = "125 1 2 3\r\n";
+  open(original);
+  typeRow(1, {"126", "4", "5", "6"});
+  ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
+  const QString readOnly =
+      ": It is read-only, and Corvessa never writes over a read-only file. Make it writable, then %1.\r\nThe file "
+      "was left as it was.";
+  struct Case {
+    QPushButton *button;
+    QString said;
+  };
+  for (const Case &c : {Case{editor->Command13, "Cannot save the draws to " + path + readOnly.arg("save again")},
+                        Case{editor->Command17,
+                             "Cannot import into the draw file " + path + readOnly.arg("import again")}}) {
+    platform.messages.clear();
+    platform.answers = {MessageAnswer::Yes};
+    platform.openFiles = {home.writeFile("elsewhere/in.txt", "7 1 1 1\r\n")};
+    click(c.button);
+    EXPECT_EQ(platform.lastMessage().text, c.said);
+    EXPECT_EQ(platform.lastMessage().title, "Error:");
+    EXPECT_EQ(file(), original);
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    EXPECT_EQ(rows()[1], "126|4|5|6");
+    EXPECT_EQ(QDir(home.path() + "/data").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"NY.txt"});
+  }
+  ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0644), 0);
+  platform.messages.clear();
+  platform.answers = {MessageAnswer::Yes};  // its mode has changed since it was read
+  click(editor->Command13);
+  EXPECT_EQ(platform.lastMessage().text, "OK!");
+  EXPECT_EQ(file(), "125 1 2 3\r\n126 4 5 6\r\n");
 }
 
 TEST_F(DrawEditorTest, NoOtherButtonActsWhileSaving) {
@@ -1344,7 +1452,13 @@ TEST_F(DrawEditorTest, AChangeCheckThatCannotBeMadeIsToldTrulyAndWritesOnlyAfter
     {
       // Room to build the bytes to save, not to read the file's again beside them.
       test::ShortMemory shortOfMemory(std::size_t(original.size()) + (16 << 20));
+      // Nothing is painted meanwhile: Qt 6.4.2's raster engine fills a large
+      // area on helper threads, and waits for ever for one it cannot start
+      // with memory short (seen with this line dropped: the test hangs in
+      // QRasterPaintEngine::drawRects, in QSemaphore::acquire).
+      editor->setUpdatesEnabled(false);
       click(editor->Command13);
+      editor->setUpdatesEnabled(true);
     }
     ASSERT_FALSE(platform.messages.empty());
     EXPECT_EQ(platform.messages[0].text, question);

@@ -110,6 +110,7 @@ TEST_F(ModelRulesTest, TheDrawEditorsRowsAsTheUserEditsThem) {
   platform.answers = {MessageAnswer::Yes};
   platform.openFiles = {home.writeFile("elsewhere/in.txt", "7 1 1 1\r\n8 2 2 2\r\n")};
   QTest::mouseClick(editor.Command17, Qt::LeftButton);  // "Import": every row replaced
+  test::finishWindowWaits();
   EXPECT_EQ(editor.model().text(1, 0), "8");
   clickCell(2, 0);
   QTest::keyClicks(editor.Text1, "9");

@@ -47,7 +47,7 @@ std::vector<Opener> everyOpener(test::TestHome &home, Platform &platform) {
   home.selectLottery("A");
   auto *start = new StartWindow(platform);
   start->show();
-  MainWindow *main = MainWindow::showMain(platform);
+  MainWindow *main = MainWindow::showMain(platform, startCurrentLottery());
   auto *editor = new DrawEditor(platform);
   editor->show();
   auto *tool = qobject_cast<ToolWindow *>(ToolWindows::instance().open("frm4qufenge", platform));

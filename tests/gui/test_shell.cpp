@@ -14,6 +14,7 @@
 #include "support/gui/menuwindows.h"
 #include "support/gui/windows.h"
 #include "support/core/diskfailure.h"
+#include "support/core/heldlock.h"
 #include "support/core/menuitems.h"
 #include "support/core/qtprint.h"
 #include "support/core/testhome.h"
@@ -32,6 +33,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace corvessa;
 using corvessa::test::FakePlatform;
@@ -45,7 +47,7 @@ class Shell : public ::testing::Test {
     test::destroyAllWindows();
   }
   MainWindow *openMain(ToolWindows &toolWindows = ToolWindows::instance()) {
-    MainWindow *main = MainWindow::showMain(platform, toolWindows);
+    MainWindow *main = MainWindow::showMain(platform, toolWindows, startCurrentLottery());
     EXPECT_TRUE(test::waitUntilOnScreen(main));
     return main;
   }
@@ -87,6 +89,7 @@ TEST_F(Shell, StartOpensTheMainWindowAndClosesTheWelcomeWindow) {
   EXPECT_TRUE(start->isVisible());
 
   QTest::mouseClick(start->Command2, Qt::LeftButton);
+  test::finishWindowWaits();
   QApplication::processEvents();
   ASSERT_NE(MainWindow::instance(), nullptr);
   EXPECT_TRUE(MainWindow::instance()->isVisible());
@@ -104,6 +107,7 @@ TEST_F(Shell, AFolderThatCannotBeMadeIsSaidOverTheMainWindowAlone) {
   QPointer<StartWindow> start = new StartWindow(platform);
   start->show();
   QTest::mouseClick(start->Command2, Qt::LeftButton);
+  test::finishWindowWaits();
   ASSERT_NE(MainWindow::instance(), nullptr);
   ASSERT_TRUE(test::waitUntilOnScreen(MainWindow::instance()));
   ASSERT_EQ(platform.messages.size(), 1u);
@@ -228,6 +232,7 @@ TEST_F(Shell, ASettingsFileNameThatCannotBeUsedIsReportedOnceAndNeverOpened) {
     for (int column = 0; column < 4; ++column)
       editor.model().setText(1, column, "2");
     editor.SaveDrawings();
+    test::finishWindowWaits();
     EXPECT_EQ(platform.lastMessage().text, "OK!") << c.name;
     EXPECT_EQ(home.readFile(home.dataFile("Pick3")), "1 1 2 3\r\n2 2 2 2\r\n") << c.name;
     home.writeLottery("Pick3", "1 1 2 3\r\n");
@@ -447,6 +452,7 @@ TEST_F(Shell, NewLotteryMessagesForEachPath) {
     if (c.typed)
       platform.inputs.push_back(*c.typed);
     main->caixinjiancaipiao_Click();
+    test::finishWindowWaits();
     ASSERT_EQ(platform.messages.size(), 1u) << c.name;
     EXPECT_EQ(platform.lastMessage().text, c.message) << c.name;
     EXPECT_EQ(platform.lastMessage().title, c.title) << c.name;
@@ -468,6 +474,7 @@ TEST_F(Shell, NewLotteryCreatesAndSelectsTheTrimmedName) {
   auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
   ASSERT_NE(popup, nullptr);
   popup->findChild<QAction *>("caixinjiancaipiao")->trigger();
+  test::finishWindowWaits();
   popup->close();
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.lastMessage().text,
@@ -494,6 +501,7 @@ TEST_F(Shell, WhatNewLotteryMakesTheNextStartKeepsAndSelectLotteryTakes) {
     platform.messages.clear();
     platform.inputs = {name};
     main->caixinjiancaipiao_Click();
+    test::finishWindowWaits();
     ASSERT_EQ(platform.messages.size(), 1u) << typed;
     ASSERT_EQ(platform.lastMessage().text,
               "Lottery have been created and selected.Next, you can click Drawings button to edit it.")
@@ -510,7 +518,9 @@ TEST_F(Shell, WhatNewLotteryMakesTheNextStartKeepsAndSelectLotteryTakes) {
     platform.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
     platform.openFiles = {home.dataFile("Other"), home.dataFile(name)};
     main->Command13_Click();
+    test::finishWindowWaits();
     main->Command13_Click();
+    test::finishWindowWaits();
     EXPECT_EQ(platform.lastMessage().text, "You have selected " + name + ".txt") << typed;
     EXPECT_EQ(settingsBytes(), "\"" + (name + ".txt").toUtf8() + "\"\r\n") << typed;
     EXPECT_EQ(main->Label2->text(), "Lottery:" + name + ".") << typed;
@@ -524,6 +534,7 @@ TEST_F(Shell, TheLongestNameNewLotteryTakesCanBeSavedAndImported) {
   const QString name = QString(2, 'x') + QString::fromUtf8("彩").repeated(80) + QString(2, 'y');  // 244 bytes
   platform.inputs.push_back(name);
   main->caixinjiancaipiao_Click();
+  test::finishWindowWaits();
   ASSERT_EQ(platform.lastMessage().title, "Friendship Tip:") << platform.lastMessage().text.toStdString();
   ASSERT_EQ(programState().DataFilePath, home.dataFile(name));
 
@@ -531,11 +542,13 @@ TEST_F(Shell, TheLongestNameNewLotteryTakesCanBeSavedAndImported) {
   for (int column = 0; column < 4; ++column)
     editor.model().setText(0, column, column == 0 ? "125" : "1");
   editor.SaveDrawings();
+  test::finishWindowWaits();
   EXPECT_EQ(platform.lastMessage().text, "OK!");
   EXPECT_EQ(home.readFile(home.dataFile(name)), "125 1 1 1\r\n");
   platform.answers.push_back(MessageAnswer::Yes);
   platform.openFiles.push_back(home.writeFile("elsewhere/in.txt", "7 1 1 1\r\n"));
   editor.ImportDrawings();
+  test::finishWindowWaits();
   EXPECT_EQ(platform.lastMessage().text, "The program has been imported.");
   EXPECT_EQ(home.readFile(home.dataFile(name)), "7 1 1 1\r\n");
 }
@@ -547,6 +560,7 @@ TEST_F(Shell, NewLotteryReportsAFileItCannotCreate) {
   home.writeFile("data", "");
   platform.inputs.push_back("NY");
   main->caixinjiancaipiao_Click();
+  test::finishWindowWaits();
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.lastMessage().title, "Error:");
   EXPECT_TRUE(platform.lastMessage().text.startsWith("Cannot create the lottery file " + home.path() + "/data/NY.txt"))
@@ -556,10 +570,14 @@ TEST_F(Shell, NewLotteryReportsAFileItCannotCreate) {
 }
 
 // When the settings file cannot be written, New Lottery removes the empty file
-// it made: the folder agrees with the message, and a retry says the same.
+// it made: the folder agrees with the message, and a retry says the same. A
+// settings file the user made read-only is never written (root writes it,
+// so that case is left out for root).
 TEST_F(Shell, NewLotteryThatCannotWriteTheSettingsFileLeavesNoFile) {
-  enum class Fault { SettingsFileLink, SettingsFolderLink, FullDisk };
-  for (Fault fault : {Fault::SettingsFileLink, Fault::SettingsFolderLink, Fault::FullDisk}) {
+  enum class Fault { SettingsFileLink, SettingsFolderLink, FullDisk, ReadOnly };
+  for (Fault fault : {Fault::SettingsFileLink, Fault::SettingsFolderLink, Fault::FullDisk, Fault::ReadOnly}) {
+    if (fault == Fault::ReadOnly && geteuid() == 0)
+      continue;
     TestHome fresh;
     MainWindow *main = openMain();
     std::optional<test::FailingWrites> full;
@@ -580,11 +598,18 @@ TEST_F(Shell, NewLotteryThatCannotWriteTheSettingsFileLeavesNoFile) {
         full.emplace();
         reason = "Cannot write its temporary file " + settingsFilePath() + ".~";
         break;
+      case Fault::ReadOnly:
+        ASSERT_TRUE(QFile::setPermissions(settingsFilePath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                                  QFileDevice::ReadOther));
+        reason = "It is read-only, and Corvessa never writes over a read-only file. Make it writable, then try "
+                 "again.\r\n";
+        break;
     }
     for (int attempt = 1; attempt <= 2; ++attempt) {
       platform.messages.clear();
       platform.inputs = {"NY"};
       main->caixinjiancaipiao_Click();
+      test::finishWindowWaits();
       ASSERT_EQ(platform.messages.size(), 1u) << int(fault);
       EXPECT_EQ(platform.lastMessage().title, "Error:") << int(fault);
       const QString said = platform.lastMessage().text;
@@ -600,6 +625,76 @@ TEST_F(Shell, NewLotteryThatCannotWriteTheSettingsFileLeavesNoFile) {
       EXPECT_EQ(programState().DataFilePath, fresh.dataFile("Pick3"));
     }
     delete main;
+  }
+}
+
+// While another program holds the settings file's lock, New Lottery and
+// Select Lottery wait for it without freezing the main window: it keeps
+// painting, its caption says it is saving, and its buttons and close box
+// take no input. Once the lock is let go the lottery is made current; a
+// lock held past the limit ends in a message that says so, and nothing
+// changes.
+TEST_F(Shell, NewAndSelectLotteryWaitForTheSettingsLockWithoutFreezing) {
+  home.writeLottery("B", "");
+  struct Case {
+    const char *name;
+    bool select;
+    int releasedAtLook;  // 0: never
+  };
+  for (const Case c : {Case{"New Lottery, let go", false, 6}, Case{"New Lottery, held past the limit", false, 0},
+                       Case{"Select Lottery, let go", true, 6}, Case{"Select Lottery, held past the limit", true, 0}}) {
+    MainWindow *main = openMain();
+    const QByteArray settings = settingsBytes();
+    test::LockWaitLimit limit(std::chrono::milliseconds(c.releasedAtLook ? 20000 : 1500));
+    test::HeldLock held(settingsFilePath() + "..lock", std::chrono::seconds(30));
+    ASSERT_TRUE(held.held());
+    platform.messages.clear();
+    platform.inputs = {"Fresh"};
+    platform.answers = {MessageAnswer::Yes};
+    platform.openFiles = {home.dataFile("B")};
+
+    test::WaitWatch watch(main, main->Command14);
+    watch.at(2, [&] {
+      QTest::mouseClick(main->Command14, Qt::LeftButton);  // "Drawings"
+      main->close();
+    });
+    if (c.releasedAtLook)
+      watch.at(c.releasedAtLook, [&] { held.release(); });
+    c.select ? main->Command13_Click() : main->caixinjiancaipiao_Click();
+    test::finishWindowWaits();
+    watch.stop();
+
+    EXPECT_GE(watch.looks(), c.releasedAtLook ? c.releasedAtLook : 2) << c.name;
+    EXPECT_GE(watch.paints(), watch.looks() / 2) << c.name;
+    EXPECT_TRUE(watch.hourglass()) << c.name;
+    EXPECT_EQ(watch.captions(), QStringList{"Saving,Please wait......"}) << c.name;
+    EXPECT_EQ(main->windowTitle(), "Corvessa") << c.name;
+    EXPECT_TRUE(main->isVisible()) << c.name;
+    EXPECT_TRUE(main->Command14->isEnabled()) << c.name;
+    const std::size_t said = c.select ? 2 : 1;  // Select Lottery asks first
+    ASSERT_EQ(platform.messages.size(), said) << c.name;  // and no editor opened
+    const QString &last = platform.lastMessage().text;
+    if (c.releasedAtLook) {
+      EXPECT_EQ(last, c.select ? "You have selected B.txt"
+                               : "Lottery have been created and selected.Next, you can click Drawings button to edit "
+                                 "it.")
+          << c.name;
+      EXPECT_EQ(main->Label2->text(), c.select ? "Lottery:B." : "Lottery:Fresh.") << c.name;
+      EXPECT_EQ(settingsBytes(), c.select ? "\"B.txt\"\r\n" : "\"Fresh.txt\"\r\n") << c.name;
+    } else {
+      EXPECT_EQ(last, "Cannot write the settings file " + settingsFilePath() +
+                          ": The write has waited 1.5 seconds for its lock file " + settingsFilePath() +
+                          "..lock, and another program still holds it: as a rule another Corvessa that writes the "
+                          "same file.\r\nThe current lottery stays as it was.")
+          << c.name;
+      EXPECT_EQ(main->Label2->text(), "Lottery:Pick3.") << c.name;
+      EXPECT_EQ(settingsBytes(), settings) << c.name;
+      EXPECT_FALSE(QFileInfo::exists(home.dataFile("Fresh"))) << c.name;
+    }
+    test::destroyAllWindows();
+    held.release();
+    QFile::remove(home.dataFile("Fresh"));
+    home.selectLottery("Pick3");
   }
 }
 
@@ -650,6 +745,7 @@ TEST_F(Shell, SelectLotteryMessagesForEachPath) {
     platform.answers.push_back(c.answer);
     platform.openFiles.push_back(c.chosen);
     main->Command13_Click();
+    test::finishWindowWaits();
     ASSERT_FALSE(platform.messages.empty()) << c.name;
     EXPECT_EQ(platform.messages[0].text, "Are you sure you want to select lottery?");
     EXPECT_EQ(platform.messages[0].title, "Friendship Tip:");
@@ -677,6 +773,7 @@ TEST_F(Shell, SelectLotteryMessagesForEachPath) {
   platform.answers.push_back(MessageAnswer::Yes);
   platform.openFiles.push_back(data + "B.txt");
   QTest::mouseClick(main->Command13, Qt::LeftButton);
+  test::finishWindowWaits();
   ASSERT_EQ(platform.messages.size(), 2u);
   EXPECT_EQ(platform.messages[1].text, "You have selected B.txt");
   EXPECT_EQ(platform.messages[1].title, "OK:");
@@ -696,6 +793,7 @@ TEST_F(Shell, SelectLotteryReportsASettingsFileItCannotWrite) {
   platform.answers.push_back(MessageAnswer::Yes);
   platform.openFiles.push_back(home.path() + "/data/B.txt");
   main->Command13_Click();
+  test::finishWindowWaits();
   ASSERT_EQ(platform.messages.size(), 2u);
   EXPECT_EQ(platform.messages[1].title, "Error:");
   EXPECT_TRUE(platform.messages[1].text.startsWith("Cannot write the settings file " + settingsFilePath()))
@@ -718,9 +816,11 @@ TEST_F(Shell, SelectLotteryUnderARelativeOrRoundaboutHome) {
     platform.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
     platform.openFiles = {home.path() + "/other/D.txt", home.path() + "/data/B.txt"};
     main->Command13_Click();
+    test::finishWindowWaits();
     ASSERT_EQ(platform.messages.size(), 2u) << written.toStdString();
     EXPECT_EQ(platform.messages[1].text, "You must select lottery of the " + dataFolder() + "\r\nPlease select again!");
     main->Command13_Click();
+    test::finishWindowWaits();
     ASSERT_EQ(platform.messages.size(), 4u) << written.toStdString();
     EXPECT_EQ(platform.messages[3].text, "You have selected B.txt") << written.toStdString();
     EXPECT_EQ(main->Label2->text(), "Lottery:B.");
@@ -746,6 +846,7 @@ TEST_F(Shell, NewAndSelectLotteryWriteNoSettingsThroughALink) {
   platform.messages.clear();
   platform.inputs = {"NY"};
   main->caixinjiancaipiao_Click();
+  test::finishWindowWaits();
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.lastMessage().title, "Error:");
   EXPECT_EQ(platform.lastMessage().text, refusal);
@@ -754,6 +855,7 @@ TEST_F(Shell, NewAndSelectLotteryWriteNoSettingsThroughALink) {
   platform.answers = {MessageAnswer::Yes};
   platform.openFiles = {home.path() + "/data/B.txt"};
   main->Command13_Click();
+  test::finishWindowWaits();
   ASSERT_EQ(platform.messages.size(), 2u);
   EXPECT_EQ(platform.lastMessage().text, refusal);
   EXPECT_EQ(main->Label2->text(), "Lottery:Pick3.");
@@ -767,6 +869,7 @@ TEST_F(Shell, ANameIsShownAsTyped) {
   MainWindow *main = openMain();
   platform.inputs = {"<b>Bold"};
   main->caixinjiancaipiao_Click();
+  test::finishWindowWaits();
   ASSERT_EQ(platform.lastMessage().title, "Friendship Tip:") << platform.lastMessage().text.toStdString();
   DrawEditor editor(platform);
   EXPECT_EQ(main->Label2->text(), "Lottery:<b>Bold.");
@@ -781,6 +884,7 @@ TEST_F(Shell, ANameIsShownAsTyped) {
   platform.answers = {MessageAnswer::Yes};
   platform.openFiles = {home.dataFile("<b>Bold")};
   main->Command13_Click();
+  test::finishWindowWaits();
   EXPECT_EQ(platform.lastMessage().text, "You have selected <b>Bold.txt");
   EXPECT_EQ(platform.lastMessage().title, "OK:");
 }

@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "gui/editor/draweditor.h"
 #include "gui/frame/toolwindow.h"
+#include "gui/lockwait.h"
 #include "gui/mainwindow.h"
 #include "gui/platform/platform.h"
 #include "gui/startwindow.h"
@@ -137,7 +138,8 @@ class Steps {
   };
   void next() {
     QTimer::singleShot(20, ticks_.get(), [this] { next(); });
-    if (steps_.empty() || running_ > 0 || !steps_.front().ready())
+    // A window that waits for a lock takes no step until its task has ended.
+    if (steps_.empty() || running_ > 0 || windowWaitsRunning() > 0 || !steps_.front().ready())
       return;
     const Step step = steps_.front();
     steps_.pop_front();

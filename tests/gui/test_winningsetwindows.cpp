@@ -34,7 +34,7 @@ class WinningSetWindows : public ::testing::Test {
     home.writeLottery("A", a);
     home.writeLottery("B", "1 2 5 8\r\n2 7 7 1\r\n");
     home.selectLottery("A");
-    main = MainWindow::showMain(platform);
+    main = MainWindow::showMain(platform, startCurrentLottery());
   }
   void TearDown() override {
     test::destroyAllWindows();
@@ -58,6 +58,7 @@ class WinningSetWindows : public ::testing::Test {
     platform.answers.push_back(MessageAnswer::Yes);
     platform.openFiles.push_back(home.dataFile(name));
     main->Command13_Click();
+    test::finishWindowWaits();
   }
   static inline const std::pair<const char *, const char *> kWindows[] = {
       {"caigaopin6ma36", "frmgaopin6ma36"},

@@ -10,6 +10,7 @@
 #include "gui/editor/drawingsmodel.h"
 #include "gui/fixedcolours.h"
 #include "gui/frame/gridview.h"
+#include "gui/lockwait.h"
 #include "gui/platform/platform.h"
 #include "gui/sitepages.h"
 #include "gui/widgetdesign.h"
@@ -28,8 +29,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
-#include <chrono>
 #include <new>
 
 namespace corvessa {
@@ -109,6 +108,7 @@ const std::array<QString, 4> kHeadersAfterReload = {QStringLiteral("-- Date --")
 
 const QString kCaption = QStringLiteral("Drawings");
 const QString kSaving = QStringLiteral("Saving,Please wait......");
+const QString kImporting = QStringLiteral("Importing,Please wait......");
 const QString kTip = QStringLiteral("Friendship Tip:");
 const QString kError = QStringLiteral("Error:");
 const QString kCrLf = QStringLiteral("\r\n");
@@ -148,42 +148,22 @@ class WaitCursor {
   bool on_ = false;
 };
 
-// While a save waits for another save's lock, the window runs its events,
-// so that it keeps painting; the user's input is dropped meanwhile (every
-// press, key and wheel turn, and the shortcut a key would trigger), so
-// nothing else is pressed.
-class InputDropped final : public QObject {
- public:
-  InputDropped() { QCoreApplication::instance()->installEventFilter(this); }
-  ~InputDropped() override { QCoreApplication::instance()->removeEventFilter(this); }
-  InputDropped(const InputDropped &) = delete;
-  InputDropped &operator=(const InputDropped &) = delete;
-
- protected:
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (event->type() == QEvent::ShortcutOverride) {
-      event->accept();  // taken by the focus widget, so no shortcut acts
-      return true;
-    }
-    return event->isInputEvent();
-  }
-};
-
-// Runs the window's events for `pause` at most, and less when they come sooner.
-void runEventsFor(std::chrono::milliseconds pause) {
-  QTimer wake;  // ends the wait for events should none come
-  wake.setSingleShot(true);
-  wake.start(pause);
-  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
+// Set while a save or import runs. A task that ends before it replaces the
+// file clears it; one that goes on to the replace hands it over, and its
+// end clears it.
 class BusyFlag {
  public:
-  explicit BusyFlag(bool &flag) : flag_(flag) { flag_ = true; }
-  ~BusyFlag() { flag_ = false; }
+  explicit BusyFlag(bool &flag) : flag_(&flag) { *flag_ = true; }
+  ~BusyFlag() {
+    if (flag_)
+      *flag_ = false;
+  }
+  BusyFlag(const BusyFlag &) = delete;
+  BusyFlag &operator=(const BusyFlag &) = delete;
+  void handOver() { flag_ = nullptr; }
 
  private:
-  bool &flag_;
+  bool *flag_;
 };
 
 QRect pixels(const QRect &twips) {
@@ -613,41 +593,39 @@ void DrawEditor::Command12_Click() {
 
 void DrawEditor::showError(const QString &text) { platform_.message(this, text, MessageStyle::OkInformation, kError); }
 
-std::optional<ReplaceOutcome> DrawEditor::replaceIfStillTheFileRead(const QByteArray &bytes, const QString &again,
-                                                                     const QString &replacement,
-                                                                     const QString &nothingDone) {
+void DrawEditor::replaceIfStillTheFileRead(const QByteArray &bytes, const Replacing &how, const FileStamp &expected,
+                                           std::function<void(const ReplaceOutcome &)> then) {
   const QString path = programState().DataFilePath;
-  FileStamp expected = fileRead_;
-  for (;;) {
-    setWindowTitle(kSaving);
-    std::optional<ReplaceOutcome> outcome;
-    {
-      WaitCursor wait;
-      InputDropped dropped;
-      outcome = replaceFileIfUnchanged(path, bytes, expected, {.again = again, .waitForLock = runEventsFor});
-    }
-    setWindowTitle(kCaption);
-    if (outcome->result == ReplaceOutcome::Result::Written)
-      fileRead_ = outcome->stamp;
-    QString question;
-    if (outcome->result == ReplaceOutcome::Result::Changed)
-      question = QStringLiteral("The draw file %1 has changed on disk since the editor read it: another program, or "
-                                "Corvessa in another window, has written it.%2Yes replaces those changes with %3; No "
-                                "%4 and keeps your edits.")
-                     .arg(path, kCrLf, replacement, nothingDone);
-    else if (outcome->result == ReplaceOutcome::Result::Unverified)
-      question = QStringLiteral("Corvessa cannot tell whether the draw file %1 has changed on disk since the editor "
-                                "read it: it had changed moments before the editor read it, so its bytes have to be "
-                                "compared, and reading it again failed: %2%3Yes replaces the file as it is now with "
-                                "%4; No %5 and keeps your edits.")
-                     .arg(path, outcome->error, kCrLf, replacement, nothingDone);
-    else
-      return outcome;
-    if (platform_.message(this, question, MessageStyle::YesNoWarning, QStringLiteral("Query:")) != MessageAnswer::Yes)
-      return std::nullopt;
-    // Yes replaces the file as it is now; should it change again meanwhile, the question comes again.
-    expected = outcome->stamp;
-  }
+  const ReplaceWork work{.task = how.task, .again = how.again};
+  whileWindowWaits<ReplaceOutcome>(
+      this, how.caption, [path, bytes, expected, work] { return replaceFileIfUnchanged(path, bytes, expected, work); },
+      [this, path, bytes, how, then = std::move(then)](const ReplaceOutcome &outcome) {
+        if (outcome.result == ReplaceOutcome::Result::Written)
+          fileRead_ = outcome.stamp;
+        QString question;
+        if (outcome.result == ReplaceOutcome::Result::Changed)
+          question = QStringLiteral("The draw file %1 has changed on disk since the editor read it: another program, "
+                                    "or Corvessa in another window, has written it.%2Yes replaces those changes with "
+                                    "%3; No %4 and keeps your edits.")
+                         .arg(path, kCrLf, how.replacement, how.nothingDone);
+        else if (outcome.result == ReplaceOutcome::Result::Unverified)
+          question = QStringLiteral("Corvessa cannot tell whether the draw file %1 has changed on disk since the "
+                                    "editor read it: it had changed moments before the editor read it, so its bytes "
+                                    "have to be compared, and reading it again failed: %2%3Yes replaces the file as "
+                                    "it is now with %4; No %5 and keeps your edits.")
+                         .arg(path, outcome.error, kCrLf, how.replacement, how.nothingDone);
+        BusyFlag busy(busy_);  // already set: cleared once the task has ended
+        if (question.isEmpty()) {
+          then(outcome);
+          return;
+        }
+        if (platform_.message(this, question, MessageStyle::YesNoWarning, QStringLiteral("Query:")) !=
+            MessageAnswer::Yes)
+          return;
+        // Yes replaces the file as it is now; should it change again meanwhile, the question comes again.
+        busy.handOver();
+        replaceIfStillTheFileRead(bytes, how, outcome.stamp, then);
+      });
 }
 
 void DrawEditor::SaveDrawings() {
@@ -683,20 +661,20 @@ void DrawEditor::SaveDrawings() {
     platform_.message(this, build.problem->message, MessageStyle::OkInformation, kTip);
     return;
   }
-  const std::optional<ReplaceOutcome> outcome = replaceIfStillTheFileRead(
-      build.bytes, QStringLiteral("save again"), QStringLiteral("the draws shown here"),
-      QStringLiteral("saves nothing"));
-  if (!outcome)
-    return;
-  if (outcome->result == ReplaceOutcome::Result::Failed) {
-    showError(QStringLiteral("Cannot save the draws to %1: %2%3The file was left as it was.")
-                  .arg(path, outcome->error, kCrLf));
-    return;
-  }
-  loaded_ = LoadedFile::Read;  // the file holds what the grid shows
-  setWindowTitle(QStringLiteral("OK!"));
-  platform_.message(this, QStringLiteral("OK!"), MessageStyle::OkInformation, kTip);
-  setWindowTitle(kCaption);
+  busy.handOver();
+  const Replacing saving{kSaving, QStringLiteral("save"), QStringLiteral("save again"),
+                         QStringLiteral("the draws shown here"), QStringLiteral("saves nothing")};
+  replaceIfStillTheFileRead(build.bytes, saving, fileRead_, [this, path](const ReplaceOutcome &outcome) {
+    if (outcome.result == ReplaceOutcome::Result::Failed) {
+      showError(QStringLiteral("Cannot save the draws to %1: %2%3The file was left as it was.")
+                    .arg(path, outcome.error, kCrLf));
+      return;
+    }
+    loaded_ = LoadedFile::Read;  // the file holds what the grid shows
+    setWindowTitle(QStringLiteral("OK!"));
+    platform_.message(this, QStringLiteral("OK!"), MessageStyle::OkInformation, kTip);
+    setWindowTitle(kCaption);
+  });
 }
 
 void DrawEditor::ImportDrawings() {
@@ -728,27 +706,28 @@ void DrawEditor::ImportDrawings() {
                   .arg(*chosen, *problem, kCrLf));
     return;
   }
-  const std::optional<ReplaceOutcome> outcome = replaceIfStillTheFileRead(
-      source.data, QStringLiteral("import again"), QStringLiteral("the imported file"),
-      QStringLiteral("imports nothing"));
-  if (!outcome)
-    return;
-  if (outcome->result == ReplaceOutcome::Result::Failed) {
-    showError(QStringLiteral("Cannot import into the draw file %1: %2%3The file was left as it was.")
-                  .arg(path, outcome->error, kCrLf));
-    return;
-  }
-  const LoadReport reread = InitDrawingsGrid();
-  if (reread.failure) {
-    // One message for what happened: the file was replaced, but cannot be shown.
-    showError(QStringLiteral("The file %1 was imported into the draw file %2, but the editor cannot read it back: "
-                             "%3%4The editor shows no draws, and Save and Export are refused until it has read the "
-                             "file; close it and open it again.")
-                  .arg(*chosen, path, *reread.failure, kCrLf));
-    return;
-  }
-  showLoadReport(reread);
-  platform_.message(this, QStringLiteral("The program has been imported."), MessageStyle::OkInformation, kTip);
+  busy.handOver();
+  const Replacing importing{kImporting, QStringLiteral("import"), QStringLiteral("import again"),
+                            QStringLiteral("the imported file"), QStringLiteral("imports nothing")};
+  const QString file = *chosen;
+  replaceIfStillTheFileRead(source.data, importing, fileRead_, [this, path, file](const ReplaceOutcome &outcome) {
+    if (outcome.result == ReplaceOutcome::Result::Failed) {
+      showError(QStringLiteral("Cannot import into the draw file %1: %2%3The file was left as it was.")
+                    .arg(path, outcome.error, kCrLf));
+      return;
+    }
+    const LoadReport reread = InitDrawingsGrid();
+    if (reread.failure) {
+      // One message for what happened: the file was replaced, but cannot be shown.
+      showError(QStringLiteral("The file %1 was imported into the draw file %2, but the editor cannot read it back: "
+                               "%3%4The editor shows no draws, and Save and Export are refused until it has read the "
+                               "file; close it and open it again.")
+                    .arg(file, path, *reread.failure, kCrLf));
+      return;
+    }
+    showLoadReport(reread);
+    platform_.message(this, QStringLiteral("The program has been imported."), MessageStyle::OkInformation, kTip);
+  });
 }
 
 QString DrawEditor::lotteryName() const {

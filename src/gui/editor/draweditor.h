@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -101,16 +102,23 @@ class DrawEditor final : public QDialog {
   // The refusal of Save or Export (`what`) after a load that could not read
   // the file: writing the grid would replace draws the editor never showed.
   std::optional<QString> unreadFileRefusal(const QString &what) const;
-  // Replaces the lottery's file with `bytes` while it is still the file the
-  // editor read (or last wrote); when it has changed on disk since, or that
-  // cannot be told, only once the user says Yes to a question that says so
-  // (Yes replaces the file with `replacement`; No `nothingDone`). Nothing
-  // when the user said No. The caption and pointer show the work meanwhile;
-  // while another save holds the lock, the window keeps painting and takes
-  // no input. A refusal at the lock file's name asks the user to remove it
-  // and do `again` ("save again").
-  std::optional<ReplaceOutcome> replaceIfStillTheFileRead(const QByteArray &bytes, const QString &again,
-                                                          const QString &replacement, const QString &nothingDone);
+  // What a replace of the lottery's file is, in the editor's words.
+  struct Replacing {
+    QString caption;      // while it runs: "Saving,Please wait......"
+    QString task;         // "save"
+    QString again;        // what a refusal asks for once its cause is gone: "save again"
+    QString replacement;  // what Yes to a question puts in the file: "the draws shown here"
+    QString nothingDone;  // what No does: "saves nothing"
+  };
+  // Replaces the lottery's file with `bytes` while it is still the file
+  // `expected` describes (the file the editor read or last wrote); when it
+  // has changed on disk since, or that cannot be told, only once the user
+  // says Yes to a question that says so. The replace runs while the window
+  // waits for it (gui/lockwait.h); `then` is given the outcome, Written or
+  // Failed, from the event loop, unless the user said No. The task is busy
+  // until then: the caller hands its busy flag over.
+  void replaceIfStillTheFileRead(const QByteArray &bytes, const Replacing &how, const FileStamp &expected,
+                                 std::function<void(const ReplaceOutcome &)> then);
   // Runs a row button's change; a change that finds no memory says so.
   template <typename Change>
   void changeRows(Change change);

@@ -5,6 +5,8 @@
 // own once it has held it `longest`, so that code that never lets the test
 // get to releasing it (a save that froze the window) fails its test
 // instead of waiting out its deadline.
+#include "core/atomicwrite.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -62,6 +64,20 @@ class HeldLock {
   std::mutex mutex_;
   std::condition_variable ended_;
   std::thread thread_;  // last: it starts once the rest is made
+};
+
+// While it lives, a replace waits `limit` at most for a lock that another
+// holds, so that a test waits a moment for what the program waits 20
+// seconds for.
+class LockWaitLimit {
+ public:
+  explicit LockWaitLimit(std::chrono::milliseconds limit) : old_(lockWaitLimit()) { setLockWaitLimit(limit); }
+  ~LockWaitLimit() { setLockWaitLimit(old_); }
+  LockWaitLimit(const LockWaitLimit &) = delete;
+  LockWaitLimit &operator=(const LockWaitLimit &) = delete;
+
+ private:
+  std::chrono::milliseconds old_;
 };
 
 }  // namespace corvessa::test

@@ -17,12 +17,12 @@ void MenuWindowTest::TearDown() { destroyAllWindows(); }
 void MenuWindowTest::startWith(const QByteArray &draws) {
   home.writeLottery("L", draws);
   home.selectLottery("L");
-  main = MainWindow::showMain(platform);
+  main = MainWindow::showMain(platform, startCurrentLottery());
 }
 
 ToolWindow *MenuWindowTest::chooseItem(const char *item) {
   if (!main)
-    main = MainWindow::showMain(platform);
+    main = MainWindow::showMain(platform, startCurrentLottery());
   for (const ToolMenu &menu : toolMenus())
     for (const ToolMenuItem &entry : menu.items)
       if (!entry.isSeparator() && QLatin1String(entry.name) == QLatin1String(item)) {

@@ -2,10 +2,13 @@
 
 #include "gui/frame/gridview.h"
 #include "gui/frame/toolwindow.h"
+#include "gui/lockwait.h"
 #include "gui/mainwindow.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QCursor>
+#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QPointer>
 #include <QScrollBar>
@@ -22,6 +25,49 @@ bool waitUntilOnScreen(QWidget *window) {
     return false;
   QCoreApplication::sendPostedEvents();
   return true;
+}
+
+WaitWatch::WaitWatch(QWidget *window, QWidget *control) : window_(window), control_(control) {
+  window->installEventFilter(this);
+  connect(&timer_, &QTimer::timeout, this, [this] { look(); });
+  timer_.start(50);
+}
+
+void WaitWatch::look() {
+  if (control_->isEnabled())
+    return;  // before the wait, or in what follows it
+  ++looks_;
+  captions_ << window_->windowTitle();
+  const QCursor *pointer = QApplication::overrideCursor();
+  hourglass_ = hourglass_ && pointer && pointer->shape() == Qt::WaitCursor;
+  window_->update();
+  for (const auto &[at, action] : actions_)
+    if (at == looks_)
+      action();
+}
+
+QStringList WaitWatch::captions() const {
+  QStringList each = captions_;
+  each.removeDuplicates();
+  return each;
+}
+
+bool WaitWatch::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == window_ && event->type() == QEvent::Paint)
+    ++paints_;
+  return false;
+}
+
+void finishWindowWaits() {
+  // Far longer than any wait of the tests, which shorten the lock's limit.
+  QDeadlineTimer deadline(std::chrono::seconds(60));
+  while (windowWaitsRunning() > 0) {
+    if (deadline.hasExpired()) {
+      ADD_FAILURE() << "a window still waits for a lock";
+      return;
+    }
+    QTest::qWait(2);
+  }
 }
 
 void destroyAllWindows() {

@@ -2,9 +2,13 @@
 // Window test helpers: answering a modal dialog, ending a test with no window
 // left, and the mouse on a tool window's grid as a user moves it.
 #include <QApplication>
+#include <QEvent>
+#include <QStringList>
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QColor;
 class QWidget;
@@ -31,9 +35,42 @@ void whenModalUp(const QObject *owner, std::function<void(T *)> answer) {
   });
 }
 
+// What a window does while it waits for a lock, seen from a timer every 50
+// ms while `control` (one of its controls) is disabled: how often it was
+// seen, its captions, whether the pointer was the hourglass each time, and
+// how often it painted (each look asks for a paint). An action given for a
+// look runs then: a press the window must not take, the lock let go.
+class WaitWatch final : public QObject {
+ public:
+  WaitWatch(QWidget *window, QWidget *control);
+  void at(int look, std::function<void()> action) { actions_.emplace_back(look, std::move(action)); }
+  void stop() { timer_.stop(); }
+  int looks() const { return looks_; }
+  int paints() const { return paints_; }
+  bool hourglass() const { return hourglass_; }
+  QStringList captions() const;  // each once, in order
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void look();
+  QWidget *window_;
+  QWidget *control_;
+  QTimer timer_;
+  std::vector<std::pair<int, std::function<void()>>> actions_;
+  int looks_ = 0, paints_ = 0;
+  bool hourglass_ = true;
+  QStringList captions_;
+};
+
 // Waits until the window is on the screen and has said what it says then
 // (what its load found); false when it never showed.
 bool waitUntilOnScreen(QWidget *window);
+
+// Runs the event loop until no window waits for a lock any more (a save,
+// an import, a settings file's write) and each has said how its task ended.
+void finishWindowWaits();
 
 // Ends a window test: the main window and every other top-level window are
 // destroyed, so the next test starts with none.
