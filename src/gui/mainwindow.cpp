@@ -228,15 +228,22 @@ void MainWindow::caixinjiancaipiao_Click() {
     return;
   }
   const QString fileName = name + QStringLiteral(".txt");
+  // Not made current, so not made at all: the empty file goes in the work
+  // itself, so that it goes even when the program ends during the wait.
   whileWindowWaits<std::optional<QString>>(
-      this, kSaving, [fileName] { return writeCurrentLotteryName(fileName); },
+      this, kSaving,
+      [fileName, path = made.path]() -> std::optional<QString> {
+        std::optional<QString> problem = writeCurrentLotteryName(fileName);
+        if (!problem)
+          return std::nullopt;
+        *problem += QStringLiteral("\r\nThe current lottery stays as it was.");
+        if (const std::optional<QString> left = removeNewLotteryFile(path))
+          *problem += QStringLiteral("\r\n") + *left;
+        return problem;
+      },
       [this, made, fileName](const std::optional<QString> &problem) {
         if (problem) {
-          // Not made current, so not made at all: the folder says what the message says.
-          QString said = *problem + QStringLiteral("\r\nThe current lottery stays as it was.");
-          if (const std::optional<QString> left = removeNewLotteryFile(made.path))
-            said += QStringLiteral("\r\n") + *left;
-          platform_.message(this, said, MessageStyle::OkInformation, kError);
+          platform_.message(this, *problem, MessageStyle::OkInformation, kError);
           return;
         }
         programState().DataFilePath = made.path;

@@ -8,6 +8,7 @@
 #include "tools/menus.h"
 #include "gui/editor/draweditor.h"
 #include "gui/editor/drawingsmodel.h"
+#include "gui/lockwait.h"
 #include "gui/mainwindow.h"
 #include "gui/startwindow.h"
 #include "gui/toolwindows.h"
@@ -696,6 +697,26 @@ TEST_F(Shell, NewAndSelectLotteryWaitForTheSettingsLockWithoutFreezing) {
     QFile::remove(home.dataFile("Fresh"));
     home.selectLottery("Pick3");
   }
+}
+
+// A main window that goes while New Lottery waits for the settings lock
+// (the program ends) still leaves the folder as the failed wait would: the
+// empty file it made goes with the failure, though no message shows it.
+TEST_F(Shell, NewLotteryEndedDuringItsWaitLeavesNoFile) {
+  MainWindow *main = openMain();
+  const QByteArray settings = settingsBytes();
+  test::LockWaitLimit limit(std::chrono::milliseconds(300));
+  test::HeldLock held(settingsFilePath() + "..lock", std::chrono::seconds(30));
+  ASSERT_TRUE(held.held());
+  platform.messages.clear();
+  platform.inputs = {"Fresh"};
+  main->caixinjiancaipiao_Click();
+  ASSERT_TRUE(QFileInfo::exists(home.dataFile("Fresh")));  // made, and now waiting
+  delete main;
+  EXPECT_FALSE(QFileInfo::exists(home.dataFile("Fresh")));
+  EXPECT_EQ(settingsBytes(), settings);
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(windowWaitsRunning(), 0);
 }
 
 TEST_F(Shell, SelectLotteryMessagesForEachPath) {
