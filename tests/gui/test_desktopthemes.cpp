@@ -1,6 +1,8 @@
-// Every window on a light and on a dark desktop, as a user sees it: shown
-// under each palette and grabbed, every text stands out from what lies
-// behind it, and what a window paints in colours of its own reads the same.
+// Every window on a light and on a dark desktop, as a user sees it, under
+// every style Debian ships for the toolkit: shown under the style's own
+// palette and a dark desktop's and grabbed, every text stands out from what
+// lies behind it, and what a window paints in colours of its own reads the
+// same.
 #include "core/resultgrid.h"
 #include "gui/editor/draweditor.h"
 #include "gui/editor/drawingsmodel.h"
@@ -21,6 +23,7 @@
 #include <QCryptographicHash>
 #include <QImage>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -32,6 +35,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace corvessa;
 using corvessa::test::Desktop;
@@ -60,19 +64,31 @@ void expectReadsOnBothDesktops(QWidget *window) {
   }
 }
 
-class DesktopThemesTest : public ::testing::Test {
+// Where the walk over the window's texts finds this one.
+QRect spotOf(QWidget *window, const QString &what) {
+  for (const test::TextSpot &spot : textSpots(window))
+    if (spot.what.contains(what))
+      return spot.area;
+  return {};
+}
+
+class DesktopThemesTest : public ::testing::TestWithParam<test::DebianStyle> {
  protected:
   void SetUp() override {
+    if (const QString missing = test::missingStyle(GetParam()); !missing.isEmpty())
+      GTEST_SKIP() << missing.toStdString();
+    style_.emplace(QString::fromLatin1(GetParam().name));
     home.writeLottery("L", test::draws(60));
     home.selectLottery("L");
   }
   void TearDown() override { test::destroyAllWindows(); }
 
+  std::optional<test::DesktopStyle> style_;
   test::TestHome home;
   test::FakePlatform platform;
 };
 
-TEST_F(DesktopThemesTest, TheWelcomeMainAndEditorWindowsReadOnALightAndADarkDesktop) {
+TEST_P(DesktopThemesTest, TheWelcomeMainAndEditorWindowsReadOnALightAndADarkDesktop) {
   auto *welcome = new StartWindow(platform);
   welcome->show();
   ASSERT_TRUE(test::waitUntilOnScreen(welcome));
@@ -97,16 +113,31 @@ TEST_F(DesktopThemesTest, TheWelcomeMainAndEditorWindowsReadOnALightAndADarkDesk
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
   QTest::keyClicks(editor.Text1, "7");
   for (const char *what : {"Label3", "Label4", "Label5", "Label6 \"Lottery:L.\"", "Text1 \"7\"",
-                           "MSFlexGrid1 cell (59, 0) \"60\"", "tab \" Drawings\""})
+                           "MSFlexGrid1 cell (59, 0) \"60\"", "QHeaderView section 0 \"---- Date ----\"",
+                           "tab \" Drawings\""})
     EXPECT_TRUE(measures(&editor, what)) << what;
   expectReadsOnBothDesktops(&editor);
+
+  // The purple steps lie on the page, whatever its colour: what lies behind
+  // their text is the page's ground beside them, with no box of another colour.
+  for (const Desktop &desktop : lightAndDarkDesktops()) {
+    SCOPED_TRACE(desktop.name);
+    DesktopPalette palette(desktop.palette);
+    const QImage grab = editor.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (QLabel *step : {editor.Label4, editor.Label5}) {
+      const QRect place(step->mapTo(&editor, QPoint(0, 0)), step->size());
+      const QColor page = grab.pixelColor(place.right() + 4, place.center().y());
+      EXPECT_EQ(test::readText(grab, spotOf(&editor, step->objectName())).background.name(), page.name())
+          << step->objectName().toStdString();
+    }
+  }
 }
 
 // Every chart on a small history, opened on each desktop, the enquiries
 // after an enquiry: its texts read, but for the colour pairs the chart chose
 // itself (a faint miss count, a mark on a tinted cell), and its cells, whose
 // colours are all the grid's or the chart's, look the same on both desktops.
-TEST_F(DesktopThemesTest, EveryChartWindowReadsOnALightAndADarkDesktop) {
+TEST_P(DesktopThemesTest, EveryChartWindowReadsOnALightAndADarkDesktop) {
   test::SolidText solid;
   std::map<QString, std::vector<QByteArray>> cells;  // a digest of each window's cells, on each desktop
   for (const Desktop &desktop : lightAndDarkDesktops()) {
@@ -140,7 +171,7 @@ TEST_F(DesktopThemesTest, EveryChartWindowReadsOnALightAndADarkDesktop) {
 // A fixed cell with a colour of its own (a tinted header, a coloured label)
 // keeps the colour with its partner, black text or a light face, on any
 // desktop; one without keeps the desktop's header look.
-TEST_F(DesktopThemesTest, AFixedCellOfItsOwnColourReadsTheSameOnBothDesktops) {
+TEST_P(DesktopThemesTest, AFixedCellOfItsOwnColourReadsTheSameOnBothDesktops) {
   ResultGrid grid(3, 4);
   grid.setFixedRows(1);
   grid.setFixedCols(1);
@@ -177,7 +208,8 @@ TEST_F(DesktopThemesTest, AFixedCellOfItsOwnColourReadsTheSameOnBothDesktops) {
         continue;
       ++coloured;
       const test::TextReading reading = test::readText(grab, spot.area);
-      EXPECT_GE(reading.ratio, 3.0) << spot.what.toStdString();
+      EXPECT_GE(reading.ratio, 3.0) << spot.what.toStdString() << ": " << reading.ink.name().toStdString() << " on "
+                                    << reading.background.name().toStdString();
       seen[spot.what].push_back(reading.ink);
       seen[spot.what].push_back(reading.background);
     }
@@ -192,7 +224,7 @@ TEST_F(DesktopThemesTest, AFixedCellOfItsOwnColourReadsTheSameOnBothDesktops) {
 
 // Message and input boxes are the toolkit's own: the desktop's text on the
 // desktop's background, on both desktops.
-TEST_F(DesktopThemesTest, MessageAndInputBoxesReadOnALightAndADarkDesktop) {
+TEST_P(DesktopThemesTest, MessageAndInputBoxesReadOnALightAndADarkDesktop) {
   QtPlatform qt;
   for (const Desktop &desktop : lightAndDarkDesktops()) {
     SCOPED_TRACE(desktop.name);
@@ -226,5 +258,8 @@ TEST_F(DesktopThemesTest, MessageAndInputBoxesReadOnALightAndADarkDesktop) {
     EXPECT_EQ(unreadable, QStringList());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, DesktopThemesTest, ::testing::ValuesIn(test::debianStyles()),
+                         [](const auto &info) { return test::testName(info.param); });
 
 }  // namespace

@@ -145,9 +145,11 @@ void giveOwnColours(QStyleOptionHeader &option, const QVariant &text, const QVar
       ownColoursOf(text, background, {QColor(kLightDesktopText), QColor(kLightDesktopFace)});
   if (!own)
     return;
-  option.palette.setColor(QPalette::ButtonText, own->text);
-  option.palette.setColor(QPalette::Button, own->background);
-  option.palette.setColor(QPalette::Window, own->background);
+  // Styles paint a header's face from one role or another (Adwaita from the base colour).
+  for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+    option.palette.setColor(role, own->text);
+  for (QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::Base})
+    option.palette.setColor(role, own->background);
 }
 
 // A fixed cell: the header face of the style in the cell's colours, with the
