@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
 
 namespace corvessa {
 
@@ -22,11 +23,17 @@ constexpr double kSmallestPoints = 4;
 constexpr double kPointStep = 0.25;
 
 // The room a style leaves for a control's text, and the size of the text in
-// the font the metrics are of, as the style lays it out.
+// the font the metrics are of, as the style lays it out: as wide as its
+// characters' advances, as high as the font's line (its ascent and descent;
+// the leading below is blank).
 struct TextPlace {
   QRect room;
   QSize text;
 };
+
+QSize lineSize(const QFontMetrics &metrics, const QString &text, int flags) {
+  return {metrics.size(flags, text).width(), metrics.height()};
+}
 
 TextPlace pushButtonPlace(const QPushButton *button, const QFontMetrics &metrics) {
   QStyleOptionButton option;
@@ -40,7 +47,7 @@ TextPlace pushButtonPlace(const QPushButton *button, const QFontMetrics &metrics
   if (button->isDefault())
     option.features |= QStyleOptionButton::DefaultButton;
   const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-  return {room & button->rect(), metrics.size(Qt::TextShowMnemonic, button->text())};
+  return {room & button->rect(), lineSize(metrics, button->text(), Qt::TextShowMnemonic)};
 }
 
 TextPlace radioButtonPlace(const QRadioButton *radio, const QFontMetrics &metrics) {
@@ -49,7 +56,7 @@ TextPlace radioButtonPlace(const QRadioButton *radio, const QFontMetrics &metric
   option.fontMetrics = metrics;
   option.text = radio->text();
   const QRect room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-  return {room & radio->rect(), metrics.size(Qt::TextShowMnemonic, radio->text())};
+  return {room & radio->rect(), lineSize(metrics, radio->text(), Qt::TextShowMnemonic)};
 }
 
 TextPlace labelPlace(const QLabel *label, const QFontMetrics &metrics) {
@@ -59,14 +66,17 @@ TextPlace labelPlace(const QLabel *label, const QFontMetrics &metrics) {
     room.adjust(label->indent(), 0, 0, 0);
   const QSize text = label->wordWrap()
                          ? metrics.boundingRect(room, Qt::TextWordWrap | label->alignment(), label->text()).size()
-                         : metrics.size(0, label->text());
+                         : lineSize(metrics, label->text(), 0);
   return {room, text};
 }
 
+// A frame's title runs along its top, where the style makes its line as
+// high as the title's font: only its width can run out. Some styles (Adwaita)
+// place it by the box's present font whatever font they are asked about,
+// so the place and the padding around the text are taken in that font.
 TextPlace frameTitlePlace(const QGroupBox *box, const QFontMetrics &metrics) {
   QStyleOptionGroupBox option;
   option.initFrom(box);
-  option.fontMetrics = metrics;
   option.text = box->title();
   option.lineWidth = 1;
   option.midLineWidth = 0;
@@ -75,7 +85,10 @@ TextPlace frameTitlePlace(const QGroupBox *box, const QFontMetrics &metrics) {
   if (box->isFlat())
     option.features |= QStyleOptionFrame::Flat;
   const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-  return {title & box->rect(), metrics.size(Qt::TextShowMnemonic, box->title())};
+  const int padding = std::max(0, title.width() - box->fontMetrics().size(Qt::TextShowMnemonic, box->title()).width());
+  const int inset = std::max(0, title.left());
+  const QSize text = lineSize(metrics, box->title(), Qt::TextShowMnemonic);
+  return {QRect(inset, 0, box->width() - 2 * inset - padding, text.height()), text};
 }
 
 // Keeps its control in the design's font, or the largest size below it
@@ -86,6 +99,8 @@ class WholeText final : public QObject {
     control->installEventFilter(this);
     fit();
   }
+
+  const QFont &designFont() const { return font_; }
 
   void fit() {
     QFont font = font_;
@@ -169,6 +184,12 @@ void keepTextWhole(QWidget *control, const QFont &font) {
 void fitText(QWidget *control) {
   if (WholeText *kept = wholeTextOf(control))
     kept->fit();
+}
+
+std::optional<QFont> designFontOf(const QWidget *control) {
+  if (const WholeText *kept = wholeTextOf(control))
+    return kept->designFont();
+  return std::nullopt;
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,

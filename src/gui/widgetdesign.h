@@ -12,6 +12,7 @@
 // control's size, style or text changes.
 #include <QFont>
 #include <QString>
+#include <optional>
 
 class QWidget;
 class QPushButton;
@@ -34,6 +35,8 @@ QFont designFont(double points = kDesignPoints, bool bold = false);
 void keepTextWhole(QWidget *control, const QFont &font = designFont());
 // Measures again a control given keepTextWhole once its text has changed.
 void fitText(QWidget *control);
+// The design's font of a control given keepTextWhole; none for another widget.
+std::optional<QFont> designFontOf(const QWidget *control);
 // Whether the control shows its text whole in this font, in the room its
 // style leaves for the text at its present size.
 bool textFits(const QWidget *control, const QFont &font);

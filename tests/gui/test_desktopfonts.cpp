@@ -1,7 +1,9 @@
 // Every control of a fixed size shows its caption whole, in its designed
 // place and size, whatever font the desktop gives the program (its usual 9
 // to 12 points, set before a window opens or while it is open, as a
-// platform theme sets it) and under every style Debian ships for the toolkit.
+// platform theme sets it) and under every style Debian ships for the
+// toolkit; in its design's font, or where that would be cut, the largest
+// size that is not.
 #include "gui/editor/draweditor.h"
 #include "gui/frame/toolwindow.h"
 #include "gui/mainwindow.h"
@@ -55,6 +57,7 @@ class DesktopFonts : public ::testing::TestWithParam<test::DebianStyle> {
       SCOPED_TRACE(points);
       desktop.set(points);
       EXPECT_EQ(test::cutTexts(window), QStringList()) << window->objectName().toStdString();
+      EXPECT_EQ(test::needlesslySmallTexts(window), QStringList()) << window->objectName().toStdString();
       for (const auto &[control, place] : places)
         ASSERT_EQ(control->geometry(), place) << control->objectName().toStdString();
     }

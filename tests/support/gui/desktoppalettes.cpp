@@ -2,9 +2,11 @@
 
 #include "gui/fixedcolours.h"
 #include "gui/frame/gridview.h"
+#include "gui/widgetdesign.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
@@ -204,10 +206,11 @@ class SpotWalk {
   }
 
   // A caption: where it shows within the room the style gives it, and the
-  // size it needs there.
+  // size it needs there: its characters' advances, and the font's ascent
+  // and descent (the leading under them is blank).
   void addCaption(QWidget *widget, const QString &what, const QString &text, const QRect &room, int flags,
                   Qt::Alignment alignment = Qt::AlignCenter) {
-    const QSize needs = widget->fontMetrics().size(flags, text);
+    const QSize needs(widget->fontMetrics().size(flags, text).width(), widget->fontMetrics().height());
     const QRect shown = QStyle::alignedRect(widget->layoutDirection(), alignment, needs, room) & room;
     const std::size_t before = spots_.size();
     add(widget, nameOf(widget) + QLatin1Char(' ') + what, shown);
@@ -275,8 +278,10 @@ class SpotWalk {
     option.midLineWidth = 0;
     option.textAlignment = box->alignment();
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect room =
+    // The style makes the title's line as high as its font: only its width can run out.
+    QRect room =
         box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box) & box->rect();
+    room.setHeight(std::max(room.height(), box->fontMetrics().height()));
     addCaption(box, quoted(box->title()), box->title(), room, Qt::TextShowMnemonic, Qt::AlignLeft | Qt::AlignVCenter);
   }
 
@@ -420,6 +425,34 @@ QStringList cutTexts(QWidget *window) {
                  .arg(spot.room.width())
                  .arg(spot.room.height());
   return cut;
+}
+
+QStringList needlesslySmallTexts(QWidget *window) {
+  QStringList small;
+  for (QWidget *control : window->findChildren<QWidget *>()) {
+    const std::optional<QFont> design = designFontOf(control);
+    if (!design || !control->isVisibleTo(window))
+      continue;
+    const QFont shown = control->font();
+    const int shownPixels = QFontInfo(shown).pixelSize();
+    // The next size up to the design's that the screen shows larger.
+    QFont larger = shown;
+    for (double points = shown.pointSizeF() + 0.25; points <= design->pointSizeF(); points += 0.25) {
+      larger.setPointSizeF(points);
+      if (QFontInfo(larger).pixelSize() > shownPixels)
+        break;
+    }
+    if (QFontInfo(larger).pixelSize() <= shownPixels)
+      continue;  // at the design's size, or as large as it shows
+    // Tried on the control itself; its text keeps its font while it is measured.
+    control->setFont(larger);
+    QStringList cut = cutTexts(window);
+    control->setFont(shown);
+    const QString name = control->objectName();
+    if (std::none_of(cut.cbegin(), cut.cend(), [&](const QString &line) { return line.startsWith(name + QLatin1Char(' ')); }))
+      small << QStringLiteral("%1: %2 pt, yet %3 pt fits").arg(name).arg(shown.pointSizeF()).arg(larger.pointSizeF());
+  }
+  return small;
 }
 
 QStringList unreadableTexts(QWidget *window, double leastRatio) {

@@ -129,6 +129,10 @@ TextReading readText(const QImage &grab, const QRect &area);
 // said as "what: needs WxH in WxH". Empty when every caption is whole.
 QStringList cutTexts(QWidget *window);
 
+// The captions in a font smaller than their design's where the next larger
+// size would show them whole as well, said as "what: P pt, yet P pt fits".
+QStringList needlesslySmallTexts(QWidget *window);
+
 // The window's texts whose ink stands out from what is behind it by less
 // than this ratio, said as "what: ink on background, ratio"; a chart's own
 // colour pairs are not judged. Empty when every text reads.
