@@ -75,15 +75,7 @@ TextPlace labelPlace(const QLabel *label, const QFontMetrics &metrics) {
 // place it by the box's present font whatever font they are asked about,
 // so the place and the padding around the text are taken in that font.
 TextPlace frameTitlePlace(const QGroupBox *box, const QFontMetrics &metrics) {
-  QStyleOptionGroupBox option;
-  option.initFrom(box);
-  option.text = box->title();
-  option.lineWidth = 1;
-  option.midLineWidth = 0;
-  option.textAlignment = box->alignment();
-  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-  if (box->isFlat())
-    option.features |= QStyleOptionFrame::Flat;
+  const QStyleOptionGroupBox option = frameTitleOption(box);
   const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
   const int padding = std::max(0, title.width() - box->fontMetrics().size(Qt::TextShowMnemonic, box->title()).width());
   const int inset = std::max(0, title.left());
@@ -157,6 +149,19 @@ QFont designFont(double points, bool bold) {
   if (bold)
     font.setBold(true);
   return font;
+}
+
+QStyleOptionGroupBox frameTitleOption(const QGroupBox *box) {
+  QStyleOptionGroupBox option;
+  option.initFrom(box);
+  option.text = box->title();
+  option.lineWidth = 1;
+  option.midLineWidth = 0;
+  option.textAlignment = box->alignment();
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  if (box->isFlat())
+    option.features |= QStyleOptionFrame::Flat;
+  return option;
 }
 
 bool textFits(const QWidget *control, const QFont &font) {

@@ -14,9 +14,12 @@
 #include <QString>
 #include <optional>
 
+#include <QStyleOptionGroupBox>
+
 class QWidget;
 class QPushButton;
 class QLabel;
+class QGroupBox;
 
 namespace corvessa {
 
@@ -35,6 +38,8 @@ QFont designFont(double points = kDesignPoints, bool bold = false);
 void keepTextWhole(QWidget *control, const QFont &font = designFont());
 // Measures again a control given keepTextWhole once its text has changed.
 void fitText(QWidget *control);
+// A frame box with its title, as its style is asked about it.
+QStyleOptionGroupBox frameTitleOption(const QGroupBox *box);
 // The design's font of a control given keepTextWhole; none for another widget.
 std::optional<QFont> designFontOf(const QWidget *control);
 // Whether the control shows its text whole in this font, in the room its

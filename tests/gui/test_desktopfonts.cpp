@@ -9,12 +9,8 @@
 #include "gui/mainwindow.h"
 #include "gui/startwindow.h"
 #include "tools/menus.h"
-#include "support/core/chartcells.h"
 #include "support/core/qtprint.h"
-#include "support/core/testhome.h"
-#include "support/gui/desktoppalettes.h"
-#include "support/gui/fakeplatform.h"
-#include "support/gui/windows.h"
+#include "support/gui/eachstyle.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -24,7 +20,6 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
-#include <optional>
 
 using namespace corvessa;
 
@@ -32,17 +27,8 @@ namespace {
 
 constexpr double kDesktopPoints[] = {9, 10, 11, 12};
 
-class DesktopFonts : public ::testing::TestWithParam<test::DebianStyle> {
+class DesktopFonts : public test::UnderEachStyle {
  protected:
-  void SetUp() override {
-    if (const QString missing = test::missingStyle(GetParam()); !missing.isEmpty())
-      GTEST_SKIP() << missing.toStdString();
-    style_.emplace(QString::fromLatin1(GetParam().name));
-    home.writeLottery("L", test::draws(60));
-    home.selectLottery("L");
-  }
-  void TearDown() override { test::destroyAllWindows(); }
-
   // Opens the window that `open` makes with the desktop's font at its
   // largest, then changes the font under it to each other size; at each,
   // every caption is whole and every control keeps its place and size.
@@ -63,10 +49,6 @@ class DesktopFonts : public ::testing::TestWithParam<test::DebianStyle> {
     }
     delete window.data();
   }
-
-  std::optional<test::DesktopStyle> style_;
-  test::TestHome home;
-  test::FakePlatform platform;
 };
 
 TEST_P(DesktopFonts, TheWelcomeMainAndEditorWindowsShowEveryCaptionWhole) {
@@ -104,7 +86,6 @@ TEST_P(DesktopFonts, EveryChartWindowShowsEveryCaptionWhole) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, DesktopFonts, ::testing::ValuesIn(test::debianStyles()),
-                         [](const auto &info) { return test::testName(info.param); });
+CORVESSA_UNDER_EACH_STYLE(DesktopFonts);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "support/core/qtprint.h"
 #include "support/core/testhome.h"
 #include "support/gui/desktoppalettes.h"
+#include "support/gui/eachstyle.h"
 #include "support/gui/fakeplatform.h"
 #include "support/gui/windows.h"
 
@@ -35,7 +36,6 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
-#include <optional>
 
 using namespace corvessa;
 using corvessa::test::Desktop;
@@ -72,21 +72,7 @@ QRect spotOf(QWidget *window, const QString &what) {
   return {};
 }
 
-class DesktopThemesTest : public ::testing::TestWithParam<test::DebianStyle> {
- protected:
-  void SetUp() override {
-    if (const QString missing = test::missingStyle(GetParam()); !missing.isEmpty())
-      GTEST_SKIP() << missing.toStdString();
-    style_.emplace(QString::fromLatin1(GetParam().name));
-    home.writeLottery("L", test::draws(60));
-    home.selectLottery("L");
-  }
-  void TearDown() override { test::destroyAllWindows(); }
-
-  std::optional<test::DesktopStyle> style_;
-  test::TestHome home;
-  test::FakePlatform platform;
-};
+using DesktopThemesTest = test::UnderEachStyle;
 
 TEST_P(DesktopThemesTest, TheWelcomeMainAndEditorWindowsReadOnALightAndADarkDesktop) {
   auto *welcome = new StartWindow(platform);
@@ -259,7 +245,6 @@ TEST_P(DesktopThemesTest, MessageAndInputBoxesReadOnALightAndADarkDesktop) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, DesktopThemesTest, ::testing::ValuesIn(test::debianStyles()),
-                         [](const auto &info) { return test::testName(info.param); });
+CORVESSA_UNDER_EACH_STYLE(DesktopThemesTest);
 
 }  // namespace

@@ -271,13 +271,7 @@ class SpotWalk {
   void addGroupBox(QGroupBox *box) {
     if (box->title().isEmpty())
       return;
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.lineWidth = 1;
-    option.midLineWidth = 0;
-    option.textAlignment = box->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QStyleOptionGroupBox option = frameTitleOption(box);
     // The style makes the title's line as high as its font: only its width can run out.
     QRect room =
         box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box) & box->rect();
