@@ -208,15 +208,17 @@ TEST_P(DesktopThemesTest, AFixedCellOfItsOwnColourReadsTheSameOnBothDesktops) {
   }
 }
 
-// Message and input boxes are the toolkit's own: the desktop's text on the
-// desktop's background, on both desktops.
+// Message and input boxes (New Lottery's) are the toolkit's own: the
+// desktop's text on the desktop's background, on both desktops, and in the
+// desktop's font at its largest usual size every text shows whole.
 TEST_P(DesktopThemesTest, MessageAndInputBoxesReadOnALightAndADarkDesktop) {
   QtPlatform qt;
+  test::DesktopFont font(12);
   for (const Desktop &desktop : lightAndDarkDesktops()) {
     SCOPED_TRACE(desktop.name);
     DesktopPalette palette(desktop.palette);
     QObject owner;
-    QStringList unreadable;
+    QStringList unreadable, cut;
     bool measured = false;
     const auto whenModal = [&](const QString &text, std::function<void(QWidget *)> finish) {
       QTimer::singleShot(0, &owner, [&, text, finish] {
@@ -225,6 +227,7 @@ TEST_P(DesktopThemesTest, MessageAndInputBoxesReadOnALightAndADarkDesktop) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(modal));
         measured = measures(modal, text);
         unreadable = unreadableTexts(modal);
+        cut = test::cutTexts(modal);
         finish(modal);
       });
     };
@@ -233,6 +236,7 @@ TEST_P(DesktopThemesTest, MessageAndInputBoxesReadOnALightAndADarkDesktop) {
     qt.message(nullptr, "Save successfully!", MessageStyle::OkInformation, "Friendship Tip:");
     EXPECT_TRUE(measured);
     EXPECT_EQ(unreadable, QStringList());
+    EXPECT_EQ(cut, QStringList());
 
     // Its prompt and the name typed in its box.
     whenModal("\"Please enter a valid file name.\"", [](QWidget *modal) {
@@ -242,6 +246,7 @@ TEST_P(DesktopThemesTest, MessageAndInputBoxesReadOnALightAndADarkDesktop) {
     EXPECT_EQ(qt.input(nullptr, "Please enter a valid file name.", "New Lottery:", "NY"), "NY");
     EXPECT_TRUE(measured);
     EXPECT_EQ(unreadable, QStringList());
+    EXPECT_EQ(cut, QStringList());
   }
 }
 
