@@ -105,7 +105,9 @@ TEST_P(DesktopThemesTest, TheWelcomeMainAndEditorWindowsReadOnALightAndADarkDesk
   expectReadsOnBothDesktops(&editor);
 
   // The purple steps lie on the page, whatever its colour: what lies behind
-  // their text is the page's ground beside them, with no box of another colour.
+  // their text is the page's ground beside them, with no box of another
+  // colour. The header row reads as drawn, smoothed, as the cells do: a
+  // style that fades its own header texts (Adwaita) does not fade the grid's.
   for (const Desktop &desktop : lightAndDarkDesktops()) {
     SCOPED_TRACE(desktop.name);
     DesktopPalette palette(desktop.palette);
@@ -115,6 +117,11 @@ TEST_P(DesktopThemesTest, TheWelcomeMainAndEditorWindowsReadOnALightAndADarkDesk
       const QColor page = grab.pixelColor(place.right() + 4, place.center().y());
       EXPECT_EQ(test::readText(grab, spotOf(&editor, step->objectName())).background.name(), page.name())
           << step->objectName().toStdString();
+    }
+    for (const test::TextSpot &spot : textSpots(&editor)) {
+      if (spot.what.contains("QHeaderView section")) {
+        EXPECT_GE(test::readText(grab, spot.area).ratio, 4.5) << spot.what.toStdString();
+      }
     }
   }
 }

@@ -253,6 +253,8 @@ void DrawEditor::buildDesign() {
   model_->setHeaderTexts(kHeadersOnOpen);
   MSFlexGrid1 = new DrawingsView(page_);
   MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+  // The header row reads as every grid's fixed row does, whatever the style.
+  MSFlexGrid1->setHorizontalHeader(makeFixedCellHeader(Qt::Horizontal, MSFlexGrid1));
   MSFlexGrid1->setModel(model_);
   const QFont gridFont = designFont(kGridPoints);
   MSFlexGrid1->setFont(gridFont);

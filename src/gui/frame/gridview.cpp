@@ -277,6 +277,10 @@ class GridHeader final : public QHeaderView {
 
 }  // namespace
 
+QHeaderView *makeFixedCellHeader(Qt::Orientation orientation, QWidget *parent) {
+  return new GridHeader(orientation, parent);
+}
+
 std::size_t toolkitMarginBytes() {
   // Measured with "Pairs" on 1,000,000 draws (Qt 6.4, 8 cores, a 1280x1024
   // screen), sampling the program's address space every 10 ms: from the
@@ -423,8 +427,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex &index) const {
 
 GridView::GridView(QWidget *parent) : QTableView(parent) {
   setObjectName(QStringLiteral("MSFlexGrid1"));
-  setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
-  setVerticalHeader(new GridHeader(Qt::Vertical, this));
+  setHorizontalHeader(makeFixedCellHeader(Qt::Horizontal, this));
+  setVerticalHeader(makeFixedCellHeader(Qt::Vertical, this));
   setEditTriggers(NoEditTriggers);
   // A range as a grid control selects one: a drag, or Shift with the keys.
   setSelectionMode(ContiguousSelection);
