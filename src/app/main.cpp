@@ -21,9 +21,8 @@ int main(int argc, char *argv[]) {
   for (int size : {16, 24, 32, 48, 64, 128, 256})
     icon.addFile(QStringLiteral(":/icons/org.corvessa.Corvessa-%1.png").arg(size), QSize(size, size));
   QApplication::setWindowIcon(icon);
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSizeF(8.25);
-  QApplication::setFont(font);
+  // No font for the whole program: menus, messages and dialogs take the
+  // desktop's; every control of a design asks for its own (widgetdesign.h).
   corvessa::EndWithTheLastWindow endWithTheLastWindow;
   corvessa::QtPlatform platform;
   auto *start = new corvessa::StartWindow(platform);

@@ -8,6 +8,10 @@
 // can read on a fixed white, nor a fixed purple on its grey: with both
 // colours of a pair fixed, a window reads alike on any desktop. What a
 // window leaves to the desktop it leaves in pairs too, as the toolkit does.
+// A text colour that shows on whatever lies behind it (a label on a page
+// whose ground is the style's) is the one exception: it takes its ground's
+// partner, its own colour where that reads and a lighter or darker shade of
+// it where it would not.
 #include "core/resultgrid.h"
 
 #include <QColor>
@@ -38,6 +42,17 @@ inline FixedColours fixedTextOn(QColor text, QColor behind) { return {text, behi
 // these colours, whatever the desktop's palette; the background fills the
 // widget. Its selection and what it leaves unset stay the desktop's.
 void fixColours(QWidget *widget, const FixedColours &colours);
+
+// The contrast ratio of two colours, 1 to 21, by their relative luminance.
+double contrastRatio(const QColor &a, const QColor &b);
+// `text` where it reads on `ground`; otherwise `text` moved towards white
+// (on a dark ground) or black (on a light one) until it does.
+QColor readableOn(const QColor &text, const QColor &ground);
+
+// The widget's text in `text` on the ground it lies on, which it leaves
+// unfilled: the colour of its parent's background, followed as the
+// desktop's palette changes, and `text` made readable on it.
+void fixTextOnItsGround(QWidget *widget, const QColor &text);
 
 // A colour of a grid or a design (0x00RRGGBB) as a colour; 0, the toolkit's
 // own, as none.

@@ -8,6 +8,7 @@
 #include "gui/sitepages.h"
 #include "gui/widgetdesign.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,8 +23,16 @@ StartWindow::StartWindow(Platform &platform, QWidget *parent) : QWidget(parent),
   setClientSizeTwips(this, 4200, 1680);
 
   Option1 = new QRadioButton(QStringLiteral("Pick3 Daily3 Cash3 Play3"), this);
+  Option1->setObjectName(QStringLiteral("Option1"));
   placeTwips(Option1, 480, 263, 3255, 375);
+  keepTextWhole(Option1);
   Option1->setChecked(true);
+  // The one game stays chosen: a lone option button would let a click, or
+  // a key that presses it, clear it; in a group that must keep one chosen
+  // nothing can.
+  auto *games = new QButtonGroup(this);
+  games->setExclusive(true);
+  games->addButton(Option1);
   Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Home Page"), 240, 720, 1575, 375);
   Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Start"), 2040, 720, 1575, 375);
   Label2 = makeLabel(this, QStringLiteral("Label2"), QString::fromLatin1(kVersionText), 3480, 1320, 465, 225);
@@ -48,9 +57,8 @@ void StartWindow::Option1_Click() { programState().GameType = 0; }
 void StartWindow::Command1_Click() { openPage(platform_, this, homePageAddress()); }
 
 void StartWindow::Command2_Click() {
-  if (!Option1->isChecked())
-    return;
-  // The start may write the settings file, and so wait for its lock.
+  // The one game is always chosen. The start may write the settings file,
+  // and so wait for its lock.
   whileWindowWaits<StartLottery>(this, QString(), startCurrentLottery, [this](const StartLottery &start) {
     // Gone before the main window's load says what it found wrong, so that
     // no welcome window waits behind that message.

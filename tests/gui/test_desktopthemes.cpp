@@ -1,6 +1,8 @@
-// Every window on a light and on a dark desktop, as a user sees it: shown
-// under each palette and grabbed, every text stands out from what lies
-// behind it, and what a window paints in colours of its own reads the same.
+// Every window on a light and on a dark desktop, as a user sees it, under
+// every style Debian ships for the toolkit: shown under the style's own
+// palette and a dark desktop's and grabbed, every text stands out from what
+// lies behind it, and what a window paints in colours of its own reads the
+// same.
 #include "core/resultgrid.h"
 #include "gui/editor/draweditor.h"
 #include "gui/editor/drawingsmodel.h"
@@ -14,6 +16,7 @@
 #include "support/core/qtprint.h"
 #include "support/core/testhome.h"
 #include "support/gui/desktoppalettes.h"
+#include "support/gui/eachstyle.h"
 #include "support/gui/fakeplatform.h"
 #include "support/gui/windows.h"
 
@@ -21,6 +24,7 @@
 #include <QCryptographicHash>
 #include <QImage>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -60,19 +64,17 @@ void expectReadsOnBothDesktops(QWidget *window) {
   }
 }
 
-class DesktopThemesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    home.writeLottery("L", test::draws(60));
-    home.selectLottery("L");
-  }
-  void TearDown() override { test::destroyAllWindows(); }
+// Where the walk over the window's texts finds this one.
+QRect spotOf(QWidget *window, const QString &what) {
+  for (const test::TextSpot &spot : textSpots(window))
+    if (spot.what.contains(what))
+      return spot.area;
+  return {};
+}
 
-  test::TestHome home;
-  test::FakePlatform platform;
-};
+using DesktopThemesTest = test::UnderEachStyle;
 
-TEST_F(DesktopThemesTest, TheWelcomeMainAndEditorWindowsReadOnALightAndADarkDesktop) {
+TEST_P(DesktopThemesTest, TheWelcomeMainAndEditorWindowsReadOnALightAndADarkDesktop) {
   auto *welcome = new StartWindow(platform);
   welcome->show();
   ASSERT_TRUE(test::waitUntilOnScreen(welcome));
@@ -97,16 +99,38 @@ TEST_F(DesktopThemesTest, TheWelcomeMainAndEditorWindowsReadOnALightAndADarkDesk
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
   QTest::keyClicks(editor.Text1, "7");
   for (const char *what : {"Label3", "Label4", "Label5", "Label6 \"Lottery:L.\"", "Text1 \"7\"",
-                           "MSFlexGrid1 cell (59, 0) \"60\"", "tab \" Drawings\""})
+                           "MSFlexGrid1 cell (59, 0) \"60\"", "QHeaderView section 0 \"---- Date ----\"",
+                           "tab \" Drawings\""})
     EXPECT_TRUE(measures(&editor, what)) << what;
   expectReadsOnBothDesktops(&editor);
+
+  // The purple steps lie on the page, whatever its colour: what lies behind
+  // their text is the page's ground beside them, with no box of another
+  // colour. The header row reads as drawn, smoothed, as the cells do: a
+  // style that fades its own header texts (Adwaita) does not fade the grid's.
+  for (const Desktop &desktop : lightAndDarkDesktops()) {
+    SCOPED_TRACE(desktop.name);
+    DesktopPalette palette(desktop.palette);
+    const QImage grab = editor.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (QLabel *step : {editor.Label4, editor.Label5}) {
+      const QRect place(step->mapTo(&editor, QPoint(0, 0)), step->size());
+      const QColor page = grab.pixelColor(place.right() + 4, place.center().y());
+      EXPECT_EQ(test::readText(grab, spotOf(&editor, step->objectName())).background.name(), page.name())
+          << step->objectName().toStdString();
+    }
+    for (const test::TextSpot &spot : textSpots(&editor)) {
+      if (spot.what.contains("QHeaderView section")) {
+        EXPECT_GE(test::readText(grab, spot.area).ratio, 4.5) << spot.what.toStdString();
+      }
+    }
+  }
 }
 
 // Every chart on a small history, opened on each desktop, the enquiries
 // after an enquiry: its texts read, but for the colour pairs the chart chose
 // itself (a faint miss count, a mark on a tinted cell), and its cells, whose
 // colours are all the grid's or the chart's, look the same on both desktops.
-TEST_F(DesktopThemesTest, EveryChartWindowReadsOnALightAndADarkDesktop) {
+TEST_P(DesktopThemesTest, EveryChartWindowReadsOnALightAndADarkDesktop) {
   test::SolidText solid;
   std::map<QString, std::vector<QByteArray>> cells;  // a digest of each window's cells, on each desktop
   for (const Desktop &desktop : lightAndDarkDesktops()) {
@@ -140,7 +164,7 @@ TEST_F(DesktopThemesTest, EveryChartWindowReadsOnALightAndADarkDesktop) {
 // A fixed cell with a colour of its own (a tinted header, a coloured label)
 // keeps the colour with its partner, black text or a light face, on any
 // desktop; one without keeps the desktop's header look.
-TEST_F(DesktopThemesTest, AFixedCellOfItsOwnColourReadsTheSameOnBothDesktops) {
+TEST_P(DesktopThemesTest, AFixedCellOfItsOwnColourReadsTheSameOnBothDesktops) {
   ResultGrid grid(3, 4);
   grid.setFixedRows(1);
   grid.setFixedCols(1);
@@ -177,7 +201,8 @@ TEST_F(DesktopThemesTest, AFixedCellOfItsOwnColourReadsTheSameOnBothDesktops) {
         continue;
       ++coloured;
       const test::TextReading reading = test::readText(grab, spot.area);
-      EXPECT_GE(reading.ratio, 3.0) << spot.what.toStdString();
+      EXPECT_GE(reading.ratio, 3.0) << spot.what.toStdString() << ": " << reading.ink.name().toStdString() << " on "
+                                    << reading.background.name().toStdString();
       seen[spot.what].push_back(reading.ink);
       seen[spot.what].push_back(reading.background);
     }
@@ -190,15 +215,17 @@ TEST_F(DesktopThemesTest, AFixedCellOfItsOwnColourReadsTheSameOnBothDesktops) {
   }
 }
 
-// Message and input boxes are the toolkit's own: the desktop's text on the
-// desktop's background, on both desktops.
-TEST_F(DesktopThemesTest, MessageAndInputBoxesReadOnALightAndADarkDesktop) {
+// Message and input boxes (New Lottery's) are the toolkit's own: the
+// desktop's text on the desktop's background, on both desktops, and in the
+// desktop's font at its largest usual size every text shows whole.
+TEST_P(DesktopThemesTest, MessageAndInputBoxesReadOnALightAndADarkDesktop) {
   QtPlatform qt;
+  test::DesktopFont font(12);
   for (const Desktop &desktop : lightAndDarkDesktops()) {
     SCOPED_TRACE(desktop.name);
     DesktopPalette palette(desktop.palette);
     QObject owner;
-    QStringList unreadable;
+    QStringList unreadable, cut;
     bool measured = false;
     const auto whenModal = [&](const QString &text, std::function<void(QWidget *)> finish) {
       QTimer::singleShot(0, &owner, [&, text, finish] {
@@ -207,6 +234,7 @@ TEST_F(DesktopThemesTest, MessageAndInputBoxesReadOnALightAndADarkDesktop) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(modal));
         measured = measures(modal, text);
         unreadable = unreadableTexts(modal);
+        cut = test::cutTexts(modal);
         finish(modal);
       });
     };
@@ -215,6 +243,7 @@ TEST_F(DesktopThemesTest, MessageAndInputBoxesReadOnALightAndADarkDesktop) {
     qt.message(nullptr, "Save successfully!", MessageStyle::OkInformation, "Friendship Tip:");
     EXPECT_TRUE(measured);
     EXPECT_EQ(unreadable, QStringList());
+    EXPECT_EQ(cut, QStringList());
 
     // Its prompt and the name typed in its box.
     whenModal("\"Please enter a valid file name.\"", [](QWidget *modal) {
@@ -224,7 +253,10 @@ TEST_F(DesktopThemesTest, MessageAndInputBoxesReadOnALightAndADarkDesktop) {
     EXPECT_EQ(qt.input(nullptr, "Please enter a valid file name.", "New Lottery:", "NY"), "NY");
     EXPECT_TRUE(measured);
     EXPECT_EQ(unreadable, QStringList());
+    EXPECT_EQ(cut, QStringList());
   }
 }
+
+CORVESSA_UNDER_EACH_STYLE(DesktopThemesTest);
 
 }  // namespace

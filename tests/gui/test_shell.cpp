@@ -34,7 +34,9 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+#include <functional>
 #include <unistd.h>
+#include <utility>
 
 using namespace corvessa;
 using corvessa::test::FakePlatform;
@@ -98,6 +100,38 @@ TEST_F(Shell, StartOpensTheMainWindowAndClosesTheWelcomeWindow) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(start.isNull());
   EXPECT_EQ(programState().GameType, 0);
+}
+
+// The one game option stays chosen whatever is done to it: a click, the
+// keys that press it (Space, and Return where the desktop's theme presses
+// buttons with it too, as a press by code does here), or clearing it by
+// code. "Start" then opens the main window.
+TEST_F(Shell, TheGameOptionStaysChosenAndStartOpensTheMainWindow) {
+  QPointer<StartWindow> start = new StartWindow(platform);
+  start->show();
+  ASSERT_TRUE(test::waitUntilOnScreen(start));
+  QRadioButton *option = start->Option1;
+  option->setFocus();
+  const std::pair<const char *, std::function<void()>> doings[] = {
+      {"a click", [&] { QTest::mouseClick(option, Qt::LeftButton); }},
+      {"a second click", [&] { QTest::mouseClick(option, Qt::LeftButton); }},
+      {"Space", [&] { QTest::keyClick(option, Qt::Key_Space); }},
+      {"Return", [&] { QTest::keyClick(option, Qt::Key_Return); }},
+      {"a press by code", [&] { option->click(); }},
+      {"clearing it by code", [&] { option->setChecked(false); }},
+  };
+  for (const auto &[what, doing] : doings) {
+    doing();
+    EXPECT_TRUE(option->isChecked()) << "after " << what;
+  }
+  EXPECT_EQ(programState().GameType, 0);
+
+  QTest::mouseClick(start->Command2, Qt::LeftButton);
+  test::finishWindowWaits();
+  ASSERT_NE(MainWindow::instance(), nullptr);
+  EXPECT_TRUE(MainWindow::instance()->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(start.isNull());
 }
 
 // When the start cannot make the user's folders, the message says why, over

@@ -61,7 +61,7 @@ struct ControlDesign {
   QString parent{};    // empty: the window
   bool visible = true;
   bool enabled = true;
-  double fontPoints = 0;  // 0: the toolkit's own size
+  double fontPoints = 0;  // Arial at this size; 0: the size of the windows' other texts, 8.25
   int maxLength = 0;      // a text box's longest text, in characters; 0: no limit
   Rgb foreColor = 0, backColor = 0;  // 0: the toolkit's own colours
   ControlRole role = ControlRole::None;

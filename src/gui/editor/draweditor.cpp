@@ -63,8 +63,8 @@ const ButtonDesign kTabButtons[] = {
 // Under the tab.
 const ButtonDesign kExitButton = {&DrawEditor::Command10, "Command10", "Exit", 7440, 6240};
 
-// Labels whose design gives no font take Arial 8.25, the size of the window's other texts.
-constexpr double kPlainPoints = 8.25;
+// Labels whose design gives no font take the size of the window's other texts.
+constexpr double kPlainPoints = kDesignPoints;
 
 constexpr QRgb kBandColour = qRgb(226, 232, 242);
 
@@ -74,7 +74,7 @@ struct LabelDesign {
   const char *caption;
   int left, top, width, height;  // 0 x 0: sized to its text
   QRgb colour;                   // 0: the desktop's text on the desktop's ground
-  QRgb behind;                   // what a label of its own colour shows it on
+  QRgb behind;                   // what a label of its own colour lies on; 0: the tab's page, whatever its colour
   bool bold;
   double points;
 };
@@ -82,10 +82,10 @@ const LabelDesign kLabels[] = {
     {&DrawEditor::Label3, "Label3", "Please select one of the following methods", 1080, 120, 3645, 225,
      qRgb(0, 0, 128), kBandColour, true, 9},
     {&DrawEditor::Label4, "Label4", "1:Edit Drawings(You can edit after click on a cell)", 1080, 600, 4590, 180,
-     qRgb(128, 0, 128), kLightDesktopFace, false, kPlainPoints},
+     qRgb(128, 0, 128), 0, false, kPlainPoints},
     {&DrawEditor::Label6, "Label6", "", 1080, 3720, 0, 0, 0, 0, false, kPlainPoints},
     {&DrawEditor::Label5, "Label5", "2:Data Download (Note:You must be connected to the internet to download data.)",
-     1080, 4680, 5805, 195, qRgb(128, 0, 128), kLightDesktopFace, false, kPlainPoints},
+     1080, 4680, 5805, 195, qRgb(128, 0, 128), 0, false, kPlainPoints},
 };
 
 constexpr QRect kBandPlace{0, 0, 10695, 495};                 // the plain picture band
@@ -97,6 +97,7 @@ constexpr QRgb kEditBoxColour = qRgb(255, 224, 192);
 // The grid: widths fit the design's header texts in Arial 8.25 pt.
 constexpr int kEditorColumns = 4;
 constexpr double kGridPoints = 8.25;
+constexpr double kExitPoints = 9;
 constexpr int kColumnWidths[4] = {1200, 540, 540, 540};
 constexpr int kRowHeight = 240;
 const std::array<QString, 4> kHeadersOnOpen = {QStringLiteral("---- Date ----"), QStringLiteral("--H--"),
@@ -194,6 +195,7 @@ void DrawEditor::buildDesign() {
 
   SSTab1 = new QTabWidget(this);
   SSTab1->setObjectName(QStringLiteral("SSTab1"));
+  SSTab1->setFont(designFont());  // its tab's caption; the tab takes the room its caption needs
   SSTab1->setTabPosition(QTabWidget::South);
   placeTwips(SSTab1, kTabLeft, kTabTop, kTabWidth, kTabHeight);
   page_ = new QWidget;
@@ -217,17 +219,13 @@ void DrawEditor::buildDesign() {
 
   for (const LabelDesign &design : kLabels) {
     QLabel *label = makeLabel(page_, QString::fromLatin1(design.name), QString::fromLatin1(design.caption),
-                              design.left, design.top, design.width, design.height);
-    if (design.colour != 0)
+                              design.left, design.top, design.width, design.height,
+                              designFont(design.points, design.bold));
+    if (design.colour != 0 && design.behind != 0)
       fixColours(label, fixedTextOn(QColor(design.colour), QColor(design.behind)));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(design.points);
-    font.setBold(design.bold);
-    label->setFont(font);
-    // A caption is never clipped: where the font runs wider than the design's
-    // width, the label takes the width its text needs.
-    const int width = std::max(design.width, pixelsToTwips(label->sizeHint().width()));
-    designPlaces_.emplace_back(label, QRect(design.left, design.top, design.width ? width : 0, design.height));
+    else if (design.colour != 0)
+      fixTextOnItsGround(label, QColor(design.colour));
+    designPlaces_.emplace_back(label, QRect(design.left, design.top, design.width, design.height));
     this->*design.member = label;
   }
 
@@ -235,14 +233,17 @@ void DrawEditor::buildDesign() {
   model_->setHeaderTexts(kHeadersOnOpen);
   MSFlexGrid1 = new DrawingsView(page_);
   MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+  // The header row reads as every grid's fixed row does, whatever the style.
+  MSFlexGrid1->setHorizontalHeader(makeFixedCellHeader(Qt::Horizontal, MSFlexGrid1));
   MSFlexGrid1->setModel(model_);
-  QFont gridFont(QStringLiteral("Arial"));
-  gridFont.setPointSizeF(kGridPoints);
+  const QFont gridFont = designFont(kGridPoints);
   MSFlexGrid1->setFont(gridFont);
-  QPalette gridPalette = MSFlexGrid1->palette();
-  // Beyond the last column and row, as in every grid.
-  gridPalette.setColor(QPalette::Base, QColor(kGridBeyondColour));
-  MSFlexGrid1->setPalette(gridPalette);
+  MSFlexGrid1->horizontalHeader()->setFont(gridFont);  // a theme may give headers a font of their own
+  // Beyond the last column and row, as in every grid; the header keeps the
+  // style's face, which some styles paint in the view's base colour.
+  QPalette beyond = MSFlexGrid1->viewport()->palette();
+  beyond.setColor(QPalette::Base, QColor(kGridBeyondColour));
+  MSFlexGrid1->viewport()->setPalette(beyond);
   MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
   MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
   MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -285,9 +286,7 @@ void DrawEditor::buildDesign() {
   Command10 = makeButton(this, QString::fromLatin1(kExitButton.name), QString::fromLatin1(kExitButton.caption),
                          kExitButton.left, kExitButton.top, kButtonWidth, kButtonHeight);
   Command10->setAutoDefault(false);
-  QFont exitFont(QStringLiteral("Arial"));
-  exitFont.setPointSizeF(9);
-  Command10->setFont(exitFont);
+  keepTextWhole(Command10, designFont(kExitPoints));
 
   downloadAddress = new QLabel(downloadPageAddress(), page_);
   downloadAddress->setObjectName(QStringLiteral("downloadAddress"));

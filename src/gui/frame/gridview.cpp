@@ -145,9 +145,11 @@ void giveOwnColours(QStyleOptionHeader &option, const QVariant &text, const QVar
       ownColoursOf(text, background, {QColor(kLightDesktopText), QColor(kLightDesktopFace)});
   if (!own)
     return;
-  option.palette.setColor(QPalette::ButtonText, own->text);
-  option.palette.setColor(QPalette::Button, own->background);
-  option.palette.setColor(QPalette::Window, own->background);
+  // Styles paint a header's face from one role or another (Adwaita from the base colour).
+  for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+    option.palette.setColor(role, own->text);
+  for (QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::Base})
+    option.palette.setColor(role, own->background);
 }
 
 // A fixed cell: the header face of the style in the cell's colours, with the
@@ -274,6 +276,10 @@ class GridHeader final : public QHeaderView {
 };
 
 }  // namespace
+
+QHeaderView *makeFixedCellHeader(Qt::Orientation orientation, QWidget *parent) {
+  return new GridHeader(orientation, parent);
+}
 
 std::size_t toolkitMarginBytes() {
   // Measured with "Pairs" on 1,000,000 draws (Qt 6.4, 8 cores, a 1280x1024
@@ -421,8 +427,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex &index) const {
 
 GridView::GridView(QWidget *parent) : QTableView(parent) {
   setObjectName(QStringLiteral("MSFlexGrid1"));
-  setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
-  setVerticalHeader(new GridHeader(Qt::Vertical, this));
+  setHorizontalHeader(makeFixedCellHeader(Qt::Horizontal, this));
+  setVerticalHeader(makeFixedCellHeader(Qt::Vertical, this));
   setEditTriggers(NoEditTriggers);
   // A range as a grid control selects one: a drag, or Shift with the keys.
   setSelectionMode(ContiguousSelection);

@@ -90,6 +90,12 @@ class GridModel final : public QAbstractTableModel {
   int rows_ = 0, cols_ = 0, fixedRows_ = 0, fixedCols_ = 0;
 };
 
+// A header whose sections are a grid's fixed cells: the style's header face,
+// the text drawn as in the cells in the desktop's button text at full
+// strength (a style may fade its own header texts), and past the last
+// section the grid's background.
+QHeaderView *makeFixedCellHeader(Qt::Orientation orientation, QWidget *parent);
+
 class GridView final : public QTableView {
   Q_OBJECT
  public:

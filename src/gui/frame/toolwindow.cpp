@@ -93,16 +93,18 @@ class TextBox final : public QPlainTextEdit {
   std::function<void()> refused_;
 };
 
-// Colours and font of the design; 0 keeps the toolkit's own. A colour the
-// design gives comes with its partner: black text on a background of its
-// own, and behind a text colour of its own a light desktop's face, or a text
-// box's white.
+// Colours and font of the design. Every control takes the design's font,
+// at the size the design gives or the windows' usual one, and a control
+// with a caption shows it whole. A colour of 0 keeps the toolkit's own; a
+// colour the design gives comes with its partner: black text on a
+// background of its own, and behind a text colour of its own a light
+// desktop's face, or a text box's white.
 void styleControl(QWidget *widget, const ControlDesign &design) {
-  if (design.fontPoints > 0) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(design.fontPoints);
-    widget->setFont(font);
-  }
+  const QFont font = designFont(design.fontPoints > 0 ? design.fontPoints : kDesignPoints);
+  if (design.kind == ControlKind::TextBox)
+    widget->setFont(font);  // it scrolls what does not fit
+  else if (design.kind != ControlKind::Grid)  // the grid has the chart's font
+    keepTextWhole(widget, font);
   const FixedColours partners{QColor(kLightDesktopText),
                                QColor(design.kind == ControlKind::TextBox ? kLightDesktopBase : kLightDesktopFace)};
   if (const std::optional<FixedColours> colours =
@@ -264,14 +266,18 @@ bool ToolWindow::showState() {
   setWindowTitle(s.caption);
   for (const auto &[name, control] : s.controls) {
     QWidget *widget = controls_.at(name);
-    if (auto *button = qobject_cast<QPushButton *>(widget))
+    if (auto *button = qobject_cast<QPushButton *>(widget); button && button->text() != control.text) {
       button->setText(control.text);
-    else if (auto *label = qobject_cast<QLabel *>(widget))
+      fitText(button);
+    } else if (auto *label = qobject_cast<QLabel *>(widget); label && label->text() != control.text) {
       label->setText(control.text);
-    else if (auto *box = qobject_cast<QGroupBox *>(widget))
+      fitText(label);
+    } else if (auto *box = qobject_cast<QGroupBox *>(widget); box && box->title() != control.text) {
       box->setTitle(control.text);
-    else if (auto *text = qobject_cast<QPlainTextEdit *>(widget); text && text->toPlainText() != control.text)
+      fitText(box);
+    } else if (auto *text = qobject_cast<QPlainTextEdit *>(widget); text && text->toPlainText() != control.text) {
       text->setPlainText(control.text);
+    }
     widget->setVisible(control.visible);
     widget->setEnabled(control.enabled);
   }

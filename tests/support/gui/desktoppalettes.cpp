@@ -1,9 +1,13 @@
 #include "support/gui/desktoppalettes.h"
 
+#include "gui/fixedcolours.h"
 #include "gui/frame/gridview.h"
+#include "gui/widgetdesign.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
+#include <QFile>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -14,16 +18,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionTab>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QTextEdit>
-#include <cmath>
+#include <algorithm>
 
 namespace corvessa::test {
 
-QPalette lightDesktopPalette() { return QApplication::style()->standardPalette(); }
+QPalette styleDesktopPalette() { return QApplication::style()->standardPalette(); }
 
 QPalette darkDesktopPalette() {
   // As a dark GTK theme hands it to the toolkit: light text on dark greys.
@@ -55,7 +62,59 @@ QPalette darkDesktopPalette() {
 }
 
 std::vector<Desktop> lightAndDarkDesktops() {
-  return {{"light desktop", lightDesktopPalette()}, {"dark desktop", darkDesktopPalette()}};
+  return {{"the style's palette", styleDesktopPalette()}, {"dark desktop", darkDesktopPalette()}};
+}
+
+std::vector<DebianStyle> debianStyles() {
+  return {{"Fusion", ""}, {"Windows", ""}, {"Adwaita", "adwaita-qt6"}, {"Adwaita-Dark", "adwaita-qt6"},
+          {"qt6ct-style", "qt6ct"}};
+}
+
+std::string testName(const DebianStyle &style) {
+  std::string name = style.name;
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+void PrintTo(const DebianStyle &style, std::ostream *out) { *out << style.name; }
+
+QString missingStyle(const DebianStyle &style) {
+  if (QStyleFactory::keys().contains(QString::fromLatin1(style.name), Qt::CaseInsensitive))
+    return {};
+  return QStringLiteral("the style %1 is not installed (Debian's package %2; scripts/deps.sh installs it)")
+      .arg(QString::fromLatin1(style.name), QString::fromLatin1(style.package));
+}
+
+DesktopStyle::DesktopStyle(const QString &name) : before_(QApplication::style()->name()) {
+  // Made where no user's settings are: qt6ct's style reads them when it is made.
+  const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+  const QTemporaryDir empty;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(empty.path()));
+  QApplication::setStyle(name);  // its palette with it
+  if (config.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", config);
+  QCoreApplication::sendPostedEvents();
+}
+
+DesktopStyle::~DesktopStyle() {
+  QApplication::setStyle(before_);
+  QCoreApplication::sendPostedEvents();
+}
+
+DesktopFont::DesktopFont(double points) : before_(QApplication::font()) { set(points); }
+
+void DesktopFont::set(double points) {
+  QFont desktop = before_;
+  desktop.setPointSizeF(points);
+  QApplication::setFont(desktop);
+  QCoreApplication::sendPostedEvents();
+}
+
+DesktopFont::~DesktopFont() {
+  QApplication::setFont(before_);
+  QCoreApplication::sendPostedEvents();
 }
 
 DesktopPalette::DesktopPalette(const QPalette &palette) : before_(QApplication::palette()) {
@@ -82,14 +141,6 @@ SolidText::~SolidText() {
 
 namespace {
 
-double luminance(const QColor &colour) {
-  const auto channel = [](double value) {
-    value /= 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) + 0.0722 * channel(colour.blue());
-}
-
 QString quoted(const QString &text) {
   QString shown = text.left(40);
   shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -109,13 +160,6 @@ QRect inWindow(QWidget *window, QWidget *widget, QRect local) {
     local.translate(w->pos());
   }
   return local;
-}
-
-// Where a style puts the text in the widget's font within `space`, centred unless told.
-QRect textArea(const QWidget *widget, const QString &text, const QRect &space,
-                  Qt::Alignment alignment = Qt::AlignCenter) {
-  const QSize size = widget->fontMetrics().size(Qt::TextShowMnemonic, text);
-  return QStyle::alignedRect(widget->layoutDirection(), alignment, size, space) & space;
 }
 
 class SpotWalk {
@@ -158,23 +202,51 @@ class SpotWalk {
       return;
     const QRect area = inWindow(window_, widget, local);
     if (!area.isEmpty())
-      spots_.push_back({what, area, chartColours});
+      spots_.push_back({what, area, chartColours, {}, {}});
+  }
+
+  // A caption: where it shows within the room the style gives it, and the
+  // size it needs there: its characters' advances, and the font's ascent
+  // and descent (the leading under them is blank).
+  void addCaption(QWidget *widget, const QString &what, const QString &text, const QRect &room, int flags,
+                  Qt::Alignment alignment = Qt::AlignCenter) {
+    const QSize needs(widget->fontMetrics().size(flags, text).width(), widget->fontMetrics().height());
+    const QRect shown = QStyle::alignedRect(widget->layoutDirection(), alignment, needs, room) & room;
+    const std::size_t before = spots_.size();
+    add(widget, nameOf(widget) + QLatin1Char(' ') + what, shown);
+    if (spots_.size() == before)  // no room at all, which is no whole text either; nothing to read
+      spots_.push_back({nameOf(widget) + QLatin1Char(' ') + what, QRect(), false, {}, {}});
+    spots_.back().room = room.size();
+    spots_.back().needs = needs;
   }
 
   void addLabel(QLabel *label) {
     if (label->text().isEmpty())
       return;
-    const QRect space = label->contentsRect();
-    add(label, nameOf(label) + QLatin1Char(' ') + quoted(label->text()),
-        label->wordWrap() ? space : textArea(label, label->text(), space, label->alignment()));
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    if (label->wordWrap()) {
+      add(label, nameOf(label) + QLatin1Char(' ') + quoted(label->text()), room);
+      spots_.back().room = room.size();
+      spots_.back().needs =
+          label->fontMetrics().boundingRect(room, Qt::TextWordWrap | label->alignment(), label->text()).size();
+      return;
+    }
+    // A label shows an ampersand as it is.
+    addCaption(label, quoted(label->text()), label->text(), room, 0, label->alignment());
   }
 
   void addPushButton(QPushButton *button) {
     if (button->text().isEmpty())
       return;
-    // Inside the button's edge, which the style draws in colours of its own.
-    add(button, nameOf(button) + QLatin1Char(' ') + quoted(button->text()),
-        textArea(button, button->text(), button->rect().adjusted(3, 3, -3, -3)));
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (button->autoDefault())
+      option.features |= QStyleOptionButton::AutoDefaultButton;
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button) & button->rect();
+    addCaption(button, quoted(button->text()), button->text(), room, Qt::TextShowMnemonic);
   }
 
   void addRadioButton(QRadioButton *radio) {
@@ -183,9 +255,9 @@ class SpotWalk {
     QStyleOptionButton option;
     option.initFrom(radio);
     option.text = radio->text();
-    const QRect space = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-    add(radio, nameOf(radio) + QLatin1Char(' ') + quoted(radio->text()),
-        textArea(radio, radio->text(), space, Qt::AlignLeft | Qt::AlignVCenter));
+    const QRect room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio) & radio->rect();
+    addCaption(radio, quoted(radio->text()), radio->text(), room, Qt::TextShowMnemonic,
+               Qt::AlignLeft | Qt::AlignVCenter);
   }
 
   void addLineEdit(QLineEdit *edit) {
@@ -199,21 +271,25 @@ class SpotWalk {
   void addGroupBox(QGroupBox *box) {
     if (box->title().isEmpty())
       return;
-    QStyleOptionGroupBox option;
-    option.initFrom(box);
-    option.text = box->title();
-    option.lineWidth = 1;
-    option.midLineWidth = 0;
-    option.textAlignment = box->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    add(box, nameOf(box) + QLatin1Char(' ') + quoted(box->title()),
-        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box));
+    const QStyleOptionGroupBox option = frameTitleOption(box);
+    // The style makes the title's line as high as its font: only its width can run out.
+    QRect room =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box) & box->rect();
+    room.setHeight(std::max(room.height(), box->fontMetrics().height()));
+    addCaption(box, quoted(box->title()), box->title(), room, Qt::TextShowMnemonic, Qt::AlignLeft | Qt::AlignVCenter);
   }
 
   void addTabs(QTabBar *tabs) {
-    for (int i = 0; i < tabs->count(); ++i)
-      add(tabs, QStringLiteral("tab ") + quoted(tabs->tabText(i)),
-          textArea(tabs, tabs->tabText(i), tabs->tabRect(i).adjusted(3, 3, -3, -3)));
+    for (int i = 0; i < tabs->count(); ++i) {
+      QStyleOptionTab option;
+      option.initFrom(tabs);
+      option.shape = tabs->shape();
+      option.text = tabs->tabText(i);
+      option.rect = tabs->tabRect(i);
+      const QRect room = tabs->style()->subElementRect(QStyle::SE_TabBarTabText, &option, tabs) & tabs->rect();
+      addCaption(tabs, QStringLiteral("tab ") + quoted(tabs->tabText(i)), tabs->tabText(i), room,
+                 Qt::TextShowMnemonic);
+    }
   }
 
   // The cells in view, each inside its grid lines and the current cell's frame.
@@ -300,11 +376,6 @@ class SpotWalk {
 
 }  // namespace
 
-double contrastRatio(const QColor &a, const QColor &b) {
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 std::vector<TextSpot> textSpots(QWidget *window) { return SpotWalk(window).walk(); }
 
 TextReading readText(const QImage &grab, const QRect &area) {
@@ -337,12 +408,53 @@ TextReading readText(const QImage &grab, const QRect &area) {
   return reading;
 }
 
+QStringList cutTexts(QWidget *window) {
+  QStringList cut;
+  for (const TextSpot &spot : textSpots(window))
+    if (!spot.needs.isEmpty() && (spot.needs.width() > spot.room.width() || spot.needs.height() > spot.room.height()))
+      cut << QStringLiteral("%1: needs %2x%3 in %4x%5")
+                 .arg(spot.what)
+                 .arg(spot.needs.width())
+                 .arg(spot.needs.height())
+                 .arg(spot.room.width())
+                 .arg(spot.room.height());
+  return cut;
+}
+
+QStringList needlesslySmallTexts(QWidget *window) {
+  QStringList small;
+  for (QWidget *control : window->findChildren<QWidget *>()) {
+    const std::optional<QFont> design = designFontOf(control);
+    if (!design || !control->isVisibleTo(window))
+      continue;
+    const QFont shown = control->font();
+    const int shownPixels = QFontInfo(shown).pixelSize();
+    // The next size up to the design's that the screen shows larger.
+    QFont larger = shown;
+    for (double points = shown.pointSizeF() + 0.25; points <= design->pointSizeF(); points += 0.25) {
+      larger.setPointSizeF(points);
+      if (QFontInfo(larger).pixelSize() > shownPixels)
+        break;
+    }
+    if (QFontInfo(larger).pixelSize() <= shownPixels)
+      continue;  // at the design's size, or as large as it shows
+    // Tried on the control itself; its text keeps its font while it is measured.
+    control->setFont(larger);
+    QStringList cut = cutTexts(window);
+    control->setFont(shown);
+    const QString name = control->objectName();
+    if (std::none_of(cut.cbegin(), cut.cend(), [&](const QString &line) { return line.startsWith(name + QLatin1Char(' ')); }))
+      small << QStringLiteral("%1: %2 pt, yet %3 pt fits").arg(name).arg(shown.pointSizeF()).arg(larger.pointSizeF());
+  }
+  return small;
+}
+
 QStringList unreadableTexts(QWidget *window, double leastRatio) {
   SolidText solid;
   const QImage grab = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QStringList unreadable;
   for (const TextSpot &spot : textSpots(window)) {
-    if (spot.chartColours)
+    if (spot.chartColours || spot.area.isEmpty())
       continue;
     const TextReading reading = readText(grab, spot.area);
     if (reading.ratio < leastRatio)

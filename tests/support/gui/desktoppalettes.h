@@ -1,13 +1,16 @@
 #pragma once
 // Windows under a light and a dark desktop, as a user sees them: the
-// application's palette set as a desktop's theme sets it, the window
-// grabbed, and every text it shows measured against what lies behind it.
+// application's style, palette and font set as a desktop's theme sets
+// them, the window grabbed, and every text it shows measured against what
+// lies behind it and against the room its control has for it.
 #include <QColor>
 #include <QFont>
 #include <QPalette>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <ostream>
+#include <string>
 #include <vector>
 
 class QImage;
@@ -15,17 +18,61 @@ class QWidget;
 
 namespace corvessa::test {
 
-// The light palette of the toolkit's own style, and a dark one as a dark
-// desktop theme gives it (light text on dark grey, its own highlight and links).
-QPalette lightDesktopPalette();
+// The palette of the application's style (light but for a dark style's),
+// and a dark one as a dark desktop theme gives it (light text on dark grey,
+// its own highlight and links).
+QPalette styleDesktopPalette();
 QPalette darkDesktopPalette();
 
 struct Desktop {
   const char *name;
   QPalette palette;
 };
-// The two desktops every window must read on.
+// The two desktops every window must read on under the application's style:
+// the style's own palette and a dark desktop's.
 std::vector<Desktop> lightAndDarkDesktops();
+
+// The styles Debian 12 ships for the toolkit: its own two, Adwaita's (the
+// package adwaita-qt6) and qt6ct's (the package qt6ct).
+struct DebianStyle {
+  const char *name;
+  const char *package;  // empty for the toolkit's own
+};
+std::vector<DebianStyle> debianStyles();
+// The style's name as a test's name may hold it.
+std::string testName(const DebianStyle &style);
+void PrintTo(const DebianStyle &style, std::ostream *out);
+// Why a style cannot be tried here, or empty when it can.
+QString missingStyle(const DebianStyle &style);
+
+// The application's style, with its palette, for one desktop while it
+// lives; the one before comes back after. A style is made without the
+// user's settings (qt6ct's style reads its own).
+class DesktopStyle {
+ public:
+  explicit DesktopStyle(const QString &name);
+  ~DesktopStyle();
+  DesktopStyle(const DesktopStyle &) = delete;
+  DesktopStyle &operator=(const DesktopStyle &) = delete;
+
+ private:
+  QString before_;
+};
+
+// The application's font, as a desktop's theme sets it, at `points` in the
+// desktop's family while it lives; the one before comes back after.
+class DesktopFont {
+ public:
+  explicit DesktopFont(double points);
+  ~DesktopFont();
+  DesktopFont(const DesktopFont &) = delete;
+  DesktopFont &operator=(const DesktopFont &) = delete;
+  // The size for the desktop from now on.
+  void set(double points);
+
+ private:
+  QFont before_;
+};
 
 // The application's palette for one desktop while it lives; the one before comes back after.
 class DesktopPalette {
@@ -53,15 +100,15 @@ class SolidText {
   QFont before_;
 };
 
-// The contrast ratio of two colours (1 to 21), by their relative luminance.
-double contrastRatio(const QColor &a, const QColor &b);
-
 // One text a window shows: where it lies in the window, and whether its
 // colours are a pair that the chart chose itself (a grid cell's own colours).
+// A control's caption also has the room its style gives it, and the size
+// it needs there in the control's font, as the style lays it out.
 struct TextSpot {
   QString what;
   QRect area;
   bool chartColours = false;
+  QSize room, needs;
 };
 
 // Every text of the window that a user sees: labels, buttons, text boxes,
@@ -76,6 +123,15 @@ struct TextReading {
   double ratio = 1;
 };
 TextReading readText(const QImage &grab, const QRect &area);
+
+// The captions of the window's controls (buttons, option buttons, labels,
+// frames' and tabs' titles) that need more room than the style gives them,
+// said as "what: needs WxH in WxH". Empty when every caption is whole.
+QStringList cutTexts(QWidget *window);
+
+// The captions in a font smaller than their design's where the next larger
+// size would show them whole as well, said as "what: P pt, yet P pt fits".
+QStringList needlesslySmallTexts(QWidget *window);
 
 // The window's texts whose ink stands out from what is behind it by less
 // than this ratio, said as "what: ink on background, ratio"; a chart's own
