@@ -7,6 +7,7 @@
 // The program itself has nothing of this: the driver finds its windows as a
 // user sees them.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -61,23 +62,42 @@ void checkMainWindow() {
     std::printf("help page: %s\n", qPrintable(page));
 }
 
+void finish() {
+  for (const QString &text : problems)
+    std::fprintf(stderr, "first start: %s\n", qPrintable(text));
+  std::fflush(stdout);
+  QCoreApplication::exit(problems.isEmpty() ? 0 : 1);
+}
+
+// "Start" writes the settings file as a window waits, off the window's
+// thread: the main window comes from the event loop once that is done, and
+// within the settings lock's wait of 20 seconds at the most.
+constexpr int kMainWindowWaitMs = 30000;
+
 void firstStart() {
   QWidget *welcome = shownTopLevel(QStringLiteral("Form2shuoming"));
   auto *start = welcome ? welcome->findChild<QPushButton *>(QStringLiteral("Command2")) : nullptr;
   if (!start || start->text() != QStringLiteral("Start")) {
     problem(QStringLiteral("no welcome window with \"Start\""));
-  } else {
-    auto *watch = new QTimer(qApp);
-    QObject::connect(watch, &QTimer::timeout, watch, closeMessageBoxes);
-    watch->start(20);
-    start->click();
+    finish();
+    return;
+  }
+  auto *watch = new QTimer(qApp);
+  QObject::connect(watch, &QTimer::timeout, watch, closeMessageBoxes);
+  watch->start(20);
+  start->click();
+  auto *deadline = new QDeadlineTimer(kMainWindowWaitMs);
+  auto *look = new QTimer(qApp);
+  QObject::connect(look, &QTimer::timeout, look, [look, deadline] {
+    if (!shownTopLevel(QStringLiteral("Form1xingc")) && !deadline->hasExpired())
+      return;
+    look->stop();
+    delete deadline;
     closeMessageBoxes();
     checkMainWindow();
-  }
-  for (const QString &text : problems)
-    std::fprintf(stderr, "first start: %s\n", qPrintable(text));
-  std::fflush(stdout);
-  QCoreApplication::exit(problems.isEmpty() ? 0 : 1);
+    finish();
+  });
+  look->start(20);
 }
 
 // Runs when the program makes its application object, so the first turn of
