@@ -174,7 +174,7 @@ void EditorRows::setText(int row, int column, const QString &text) {
   // encoding of a typed text shows only in the editor: UTF-8, the desktop's.
   TypedRow &typed = typed_[r.start];
   typed.cells[std::size_t(column)] = text.toUtf8();
-  typed.utf8[std::size_t(column)] = typed.cells[std::size_t(column)].isValidUtf8();
+  typed.utf8[std::size_t(column)] = true;  // toUtf8 makes valid UTF-8 of any text
 }
 
 void EditorRows::makeRoomForRow() {

@@ -227,32 +227,11 @@ void MainWindow::caixinjiancaipiao_Click() {
     platform_.message(this, made.error, MessageStyle::OkInformation, kError);
     return;
   }
-  const QString fileName = name + QStringLiteral(".txt");
-  // Not made current, so not made at all: the empty file goes in the work
-  // itself, so that it goes even when the program ends during the wait.
-  whileWindowWaits<std::optional<QString>>(
-      this, kSaving,
-      [fileName, path = made.path]() -> std::optional<QString> {
-        std::optional<QString> problem = writeCurrentLotteryName(fileName);
-        if (!problem)
-          return std::nullopt;
-        *problem += QStringLiteral("\r\nThe current lottery stays as it was.");
-        if (const std::optional<QString> left = removeNewLotteryFile(path))
-          *problem += QStringLiteral("\r\n") + *left;
-        return problem;
-      },
-      [this, made, fileName](const std::optional<QString> &problem) {
-        if (problem) {
-          platform_.message(this, *problem, MessageStyle::OkInformation, kError);
-          return;
-        }
-        programState().DataFilePath = made.path;
-        setLotteryLabel(lotteryLabelText(fileName));
-        platform_.message(
-            this,
-            QStringLiteral("Lottery have been created and selected.Next, you can click Drawings button to edit it."),
-            MessageStyle::OkInformation, kTip);
-      });
+  // Not made current, so not made at all: the folder says what the message says.
+  const QString path = made.path;
+  makeCurrent(name + QStringLiteral(".txt"), [path] { return removeNewLotteryFile(path); },
+              QStringLiteral("Lottery have been created and selected.Next, you can click Drawings button to edit it."),
+              kTip);
 }
 
 void MainWindow::caixinjiancaipiaobzh_Click() {
@@ -292,18 +271,33 @@ void MainWindow::Command13_Click() {
                       kError);
     return;
   }
+  makeCurrent(fileName, {}, QStringLiteral("You have selected ") + fileName, QStringLiteral("OK:"));
+}
+
+void MainWindow::makeCurrent(const QString &fileName, const std::function<std::optional<QString>()> &undo,
+                             const QString &said, const QString &title) {
+  // What fails is undone in the work itself, so that it is undone even when
+  // the program ends during the wait.
   whileWindowWaits<std::optional<QString>>(
-      this, kSaving, [fileName] { return writeCurrentLotteryName(fileName); },
-      [this, fileName](const std::optional<QString> &problem) {
+      this, kSaving,
+      [fileName, undo]() -> std::optional<QString> {
+        std::optional<QString> problem = writeCurrentLotteryName(fileName);
+        if (!problem)
+          return std::nullopt;
+        *problem += QStringLiteral("\r\nThe current lottery stays as it was.");
+        if (undo)
+          if (const std::optional<QString> left = undo())
+            *problem += QStringLiteral("\r\n") + *left;
+        return problem;
+      },
+      [this, fileName, said, title](const std::optional<QString> &problem) {
         if (problem) {
-          platform_.message(this, *problem + QStringLiteral("\r\nThe current lottery stays as it was."),
-                            MessageStyle::OkInformation, kError);
+          platform_.message(this, *problem, MessageStyle::OkInformation, kError);
           return;
         }
         programState().DataFilePath = dataFolder() + fileName;
         setLotteryLabel(lotteryLabelText(fileName));
-        platform_.message(this, QStringLiteral("You have selected ") + fileName, MessageStyle::OkInformation,
-                          QStringLiteral("OK:"));
+        platform_.message(this, said, MessageStyle::OkInformation, title);
       });
 }
 

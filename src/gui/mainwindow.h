@@ -2,6 +2,7 @@
 #include "core/lottery.h"
 
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -64,6 +65,13 @@ class MainWindow : public QWidget {
   void Form_Load(const StartLottery &start);
   void ReadCurrentLottery(const StartLottery &start);
   void setLotteryLabel(const QString &text);
+  // Makes the lottery file `fileName` of the data folder current: the
+  // settings file is written as the window waits for its lock (gui/lockwait.h),
+  // then the label shows it and `said` (titled `title`) says so. When the
+  // write fails, nothing changes, `undo` (when given) runs within the wait's
+  // work, and one message says why, with what `undo` could not do.
+  void makeCurrent(const QString &fileName, const std::function<std::optional<QString>()> &undo,
+                   const QString &said, const QString &title);
   void buildMenus();
   void ShowCategoryMenu(QMenu *menu);
   void runMenuItem(const ToolMenuItem &item);

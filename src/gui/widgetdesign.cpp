@@ -83,6 +83,25 @@ TextPlace frameTitlePlace(const QGroupBox *box, const QFontMetrics &metrics) {
   return {QRect(inset, 0, box->width() - 2 * inset - padding, text.height()), text};
 }
 
+// Whether the control shows its text whole in this font, in the room its
+// style leaves for the text at its present size.
+bool textFits(const QWidget *control, const QFont &font) {
+  // The control's own font, with the size and family asked for.
+  const QFontMetrics metrics(font.resolve(control->font()), const_cast<QWidget *>(control));
+  TextPlace place;
+  if (const auto *button = qobject_cast<const QPushButton *>(control))
+    place = pushButtonPlace(button, metrics);
+  else if (const auto *radio = qobject_cast<const QRadioButton *>(control))
+    place = radioButtonPlace(radio, metrics);
+  else if (const auto *label = qobject_cast<const QLabel *>(control))
+    place = labelPlace(label, metrics);
+  else if (const auto *box = qobject_cast<const QGroupBox *>(control))
+    place = frameTitlePlace(box, metrics);
+  else
+    return true;
+  return place.text.width() <= place.room.width() && place.text.height() <= place.room.height();
+}
+
 // Keeps its control in the design's font, or the largest size below it
 // that shows the text whole, as the control's size and style change.
 class WholeText final : public QObject {
@@ -162,23 +181,6 @@ QStyleOptionGroupBox frameTitleOption(const QGroupBox *box) {
   if (box->isFlat())
     option.features |= QStyleOptionFrame::Flat;
   return option;
-}
-
-bool textFits(const QWidget *control, const QFont &font) {
-  // The control's own font, with the size and family asked for.
-  const QFontMetrics metrics(font.resolve(control->font()), const_cast<QWidget *>(control));
-  TextPlace place;
-  if (const auto *button = qobject_cast<const QPushButton *>(control))
-    place = pushButtonPlace(button, metrics);
-  else if (const auto *radio = qobject_cast<const QRadioButton *>(control))
-    place = radioButtonPlace(radio, metrics);
-  else if (const auto *label = qobject_cast<const QLabel *>(control))
-    place = labelPlace(label, metrics);
-  else if (const auto *box = qobject_cast<const QGroupBox *>(control))
-    place = frameTitlePlace(box, metrics);
-  else
-    return true;
-  return place.text.width() <= place.room.width() && place.text.height() <= place.room.height();
 }
 
 void keepTextWhole(QWidget *control, const QFont &font) {

@@ -12,9 +12,8 @@
 // control's size, style or text changes.
 #include <QFont>
 #include <QString>
-#include <optional>
-
 #include <QStyleOptionGroupBox>
+#include <optional>
 
 class QWidget;
 class QPushButton;
@@ -42,9 +41,6 @@ void fitText(QWidget *control);
 QStyleOptionGroupBox frameTitleOption(const QGroupBox *box);
 // The design's font of a control given keepTextWhole; none for another widget.
 std::optional<QFont> designFontOf(const QWidget *control);
-// Whether the control shows its text whole in this font, in the room its
-// style leaves for the text at its present size.
-bool textFits(const QWidget *control, const QFont &font);
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
                         int height);
