@@ -11,7 +11,7 @@
 // A text colour that shows on whatever lies behind it (a label on a page
 // whose ground is the style's) is the one exception: it takes its ground's
 // partner, its own colour where that reads and a lighter or darker shade of
-// it where it would not.
+// it where it would not, judged against the ground as it is painted.
 #include "core/resultgrid.h"
 
 #include <QColor>
@@ -50,8 +50,9 @@ double contrastRatio(const QColor &a, const QColor &b);
 QColor readableOn(const QColor &text, const QColor &ground);
 
 // The widget's text in `text` on the ground it lies on, which it leaves
-// unfilled: the colour of its parent's background, followed as the
-// desktop's palette changes, and `text` made readable on it.
+// unfilled: the colour its window and parents paint there (a style may
+// paint a tab's page lighter than the window), followed as the desktop's
+// palette and style change, and `text` made readable on it.
 void fixTextOnItsGround(QWidget *widget, const QColor &text);
 
 // A colour of a grid or a design (0x00RRGGBB) as a colour; 0, the toolkit's

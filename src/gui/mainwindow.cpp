@@ -61,7 +61,7 @@ MainWindow *MainWindow::showMain(Platform &platform, ToolWindows &toolWindows, c
 }
 
 MainWindow::MainWindow(Platform &platform, ToolWindows &toolWindows, const StartLottery &start, QWidget *parent)
-    : QWidget(parent), platform_(platform), toolWindows_(toolWindows) {
+    : QWidget(parent), fonts_(new DesignFonts(this)), platform_(platform), toolWindows_(toolWindows) {
   setObjectName(QStringLiteral("Form1xingc"));
   setWindowTitle(kTitle);
   setClientSizeTwips(this, 10035, 4620);
@@ -73,7 +73,7 @@ MainWindow::MainWindow(Platform &platform, ToolWindows &toolWindows, const Start
                             .arg(QColor(kPanelColour).name()));
   placeTwips(Shape1, 120, 240, 4545, 4095);
 
-  Label2 = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Lottery:"), 360, 360);
+  Label2 = makeLabel(*fonts_, this, QStringLiteral("Label2"), QStringLiteral("Lottery:"), 360, 360);
   fixColours(Label2, onFixedBackground(QColor(kPanelColour)));  // it lies on the panel
 
   struct Category {
@@ -91,17 +91,17 @@ MainWindow::MainWindow(Platform &platform, ToolWindows &toolWindows, const Start
     const QString buttonName = QString::fromLatin1(toolMenu.buttonName);
     const Category &category = categories.at(buttonName);
     QPushButton *button =
-        makeButton(this, buttonName, QString::fromUtf8(toolMenu.buttonCaption), 240, category.top, 2055, 255);
+        makeButton(*fonts_, this, buttonName, QString::fromUtf8(toolMenu.buttonCaption), 240, category.top, 2055, 255);
     *category.button = button;
     QMenu *popup = menu(QString::fromLatin1(toolMenu.name));
     connect(button, &QPushButton::clicked, this, [this, popup] { ShowCategoryMenu(popup); });
   }
 
-  Command11 = makeButton(this, QStringLiteral("Command11"), QStringLiteral("Help"), 2400, 2040, 2055, 255);
-  Command12 = makeButton(this, QStringLiteral("Command12"), QStringLiteral("New Lottery"), 2400, 2400, 2055, 255);
-  Command13 = makeButton(this, QStringLiteral("Command13"), QStringLiteral("Select Lottery"), 2400, 2760, 2055, 255);
-  Command14 = makeButton(this, QStringLiteral("Command14"), QStringLiteral("Drawings"), 2400, 3120, 2055, 255);
-  Command15 = makeButton(this, QStringLiteral("Command15"), QStringLiteral("Exit"), 2400, 3480, 2055, 255);
+  Command11 = makeButton(*fonts_, this, QStringLiteral("Command11"), QStringLiteral("Help"), 2400, 2040, 2055, 255);
+  Command12 = makeButton(*fonts_, this, QStringLiteral("Command12"), QStringLiteral("New Lottery"), 2400, 2400, 2055, 255);
+  Command13 = makeButton(*fonts_, this, QStringLiteral("Command13"), QStringLiteral("Select Lottery"), 2400, 2760, 2055, 255);
+  Command14 = makeButton(*fonts_, this, QStringLiteral("Command14"), QStringLiteral("Drawings"), 2400, 3120, 2055, 255);
+  Command15 = makeButton(*fonts_, this, QStringLiteral("Command15"), QStringLiteral("Exit"), 2400, 3480, 2055, 255);
 
   WebBrowser1 = new QTextBrowser(this);
   WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
@@ -109,10 +109,10 @@ MainWindow::MainWindow(Platform &platform, ToolWindows &toolWindows, const Start
   WebBrowser1->setOpenLinks(true);
   placeTwips(WebBrowser1, 4800, 240, 4455, 4095);
 
-  Label1 = makeLabel(this, QStringLiteral("Label1"), QString::fromLatin1(kVersionText), 9400, 2880, 465, 225);
-  Command16 = makeButton(this, QStringLiteral("Command16"), QStringLiteral("New"), 9360, 3240, 605, 495);
+  Label1 = makeLabel(*fonts_, this, QStringLiteral("Label1"), QString::fromLatin1(kVersionText), 9400, 2880, 465, 225);
+  Command16 = makeButton(*fonts_, this, QStringLiteral("Command16"), QStringLiteral("New"), 9360, 3240, 605, 495);
   Command16->setToolTip(QStringLiteral("Click here,You may get the newest information about this software."));
-  Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Exit"), 9360, 3840, 605, 495);
+  Command1 = makeButton(*fonts_, this, QStringLiteral("Command1"), QStringLiteral("Exit"), 9360, 3840, 605, 495);
 
   connect(Command11, &QPushButton::clicked, this,
           [this] { openPage(platform_, this, helpPagePath(QStringLiteral("\\help\\Corvessa.htm"))); });
@@ -190,10 +190,7 @@ void MainWindow::Form_Load(const StartLottery &start) {
   WebBrowser1->setSource(QUrl::fromLocalFile(programState().HelpPagePath));
 }
 
-void MainWindow::setLotteryLabel(const QString &text) {
-  Label2->setText(text);
-  Label2->adjustSize();
-}
+void MainWindow::setLotteryLabel(const QString &text) { setCaption(Label2, text); }
 
 void MainWindow::ReadCurrentLottery(const StartLottery &start) {
   // A first start (or one without the settings file) has made the folders, a

@@ -15,6 +15,7 @@ class QFrame;
 namespace corvessa {
 
 class Platform;
+class DesignFonts;
 class ToolWindows;
 struct ToolMenuItem;
 
@@ -76,6 +77,7 @@ class MainWindow : public QWidget {
   void ShowCategoryMenu(QMenu *menu);
   void runMenuItem(const ToolMenuItem &item);
 
+  DesignFonts *fonts_;  // every control's font
   Platform &platform_;
   ToolWindows &toolWindows_;
   std::map<QString, QMenu *> menus_;

@@ -16,7 +16,8 @@
 
 namespace corvessa {
 
-StartWindow::StartWindow(Platform &platform, QWidget *parent) : QWidget(parent), platform_(platform) {
+StartWindow::StartWindow(Platform &platform, QWidget *parent)
+    : QWidget(parent), fonts_(new DesignFonts(this)), platform_(platform) {
   setObjectName(QStringLiteral("Form2shuoming"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Welcome to use this software."));
@@ -25,7 +26,7 @@ StartWindow::StartWindow(Platform &platform, QWidget *parent) : QWidget(parent),
   Option1 = new QRadioButton(QStringLiteral("Pick3 Daily3 Cash3 Play3"), this);
   Option1->setObjectName(QStringLiteral("Option1"));
   placeTwips(Option1, 480, 263, 3255, 375);
-  keepTextWhole(Option1);
+  fonts_->add(Option1, designFont());
   Option1->setChecked(true);
   // The one game stays chosen: a lone option button would let a click, or
   // a key that presses it, clear it; in a group that must keep one chosen
@@ -33,9 +34,9 @@ StartWindow::StartWindow(Platform &platform, QWidget *parent) : QWidget(parent),
   auto *games = new QButtonGroup(this);
   games->setExclusive(true);
   games->addButton(Option1);
-  Command1 = makeButton(this, QStringLiteral("Command1"), QStringLiteral("Home Page"), 240, 720, 1575, 375);
-  Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Start"), 2040, 720, 1575, 375);
-  Label2 = makeLabel(this, QStringLiteral("Label2"), QString::fromLatin1(kVersionText), 3480, 1320, 465, 225);
+  Command1 = makeButton(*fonts_, this, QStringLiteral("Command1"), QStringLiteral("Home Page"), 240, 720, 1575, 375);
+  Command2 = makeButton(*fonts_, this, QStringLiteral("Command2"), QStringLiteral("Start"), 2040, 720, 1575, 375);
+  Label2 = makeLabel(*fonts_, this, QStringLiteral("Label2"), QString::fromLatin1(kVersionText), 3480, 1320, 465, 225);
   // Two small decorative icons beside the version text.
   const QStyle::StandardPixmap icons[] = {QStyle::SP_DesktopIcon, QStyle::SP_FileDialogDetailedView};
   int left = 240;

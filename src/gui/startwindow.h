@@ -9,6 +9,7 @@ namespace corvessa {
 
 class Platform;
 class MainWindow;
+class DesignFonts;
 
 // The welcome window: one game option, "Home Page" and "Start".
 class StartWindow : public QWidget {
@@ -26,6 +27,7 @@ class StartWindow : public QWidget {
   void Command1_Click();
   void Command2_Click();
 
+  DesignFonts *fonts_;  // every control's font
   Platform &platform_;
 };
 

@@ -2,7 +2,9 @@
 
 #include "gui/platform/platform.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,16 +12,15 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <algorithm>
 
 namespace corvessa {
 
 namespace {
 
-// Below this a text reads no better whole than cut; a control this small
-// for its text keeps this size.
-constexpr double kSmallestPoints = 4;
 constexpr double kPointStep = 0.25;
 
 // The room a style leaves for a control's text, and the size of the text in
@@ -89,8 +90,10 @@ bool textFits(const QWidget *control, const QFont &font) {
   // The control's own font, with the size and family asked for.
   const QFontMetrics metrics(font.resolve(control->font()), const_cast<QWidget *>(control));
   TextPlace place;
-  if (const auto *button = qobject_cast<const QPushButton *>(control))
-    place = pushButtonPlace(button, metrics);
+  if (const auto *button = dynamic_cast<const DesignButton *>(control))
+    place = {button->captionRoom(), lineSize(metrics, button->text(), Qt::TextShowMnemonic)};
+  else if (const auto *other = qobject_cast<const QPushButton *>(control))
+    place = pushButtonPlace(other, metrics);
   else if (const auto *radio = qobject_cast<const QRadioButton *>(control))
     place = radioButtonPlace(radio, metrics);
   else if (const auto *label = qobject_cast<const QLabel *>(control))
@@ -102,55 +105,37 @@ bool textFits(const QWidget *control, const QFont &font) {
   return place.text.width() <= place.room.width() && place.text.height() <= place.room.height();
 }
 
-// Keeps its control in the design's font, or the largest size below it
-// that shows the text whole, as the control's size and style change.
-class WholeText final : public QObject {
- public:
-  WholeText(QWidget *control, const QFont &font) : QObject(control), control_(control), font_(font) {
-    control->installEventFilter(this);
-    fit();
+// The font a control of fixed size shows its text in: the design's, or the
+// largest size below it, down to the floor, that shows the text whole.
+QFont fittingFont(const QWidget *control, const QFont &design) {
+  QFont font = design;
+  for (double points = design.pointSizeF(); points >= kSmallestPoints; points -= kPointStep) {
+    font.setPointSizeF(points);
+    if (textFits(control, font))
+      return font;
   }
-
-  const QFont &designFont() const { return font_; }
-
-  void fit() {
-    QFont font = font_;
-    const double design = font_.pointSizeF();
-    for (double points = design; points >= kSmallestPoints; points -= kPointStep) {
-      font.setPointSizeF(points);
-      if (textFits(control_, font))
-        break;
-    }
-    // Set even when it is the design's own, so that a font the whole
-    // program takes later never reaches the control.
-    if (!applied_ || control_->font() != font.resolve(control_->font())) {
-      applied_ = true;
-      control_->setFont(font);
-    }
-  }
-
- protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == control_) {
-      const QEvent::Type type = event->type();
-      if (type == QEvent::Resize || type == QEvent::StyleChange || type == QEvent::Polish)
-        fit();
-    }
-    return false;
-  }
-
- private:
-  QWidget *control_;
-  QFont font_;
-  bool applied_ = false;
-};
-
-WholeText *wholeTextOf(const QWidget *control) {
-  for (QObject *child : control->children())
-    if (auto *kept = dynamic_cast<WholeText *>(child))
-      return kept;
-  return nullptr;
+  font.setPointSizeF(std::min(design.pointSizeF(), kSmallestPoints));
+  return font;
 }
+
+// Whether two fonts agree in what a design sets: family, size, weight and slant.
+bool sameDesign(const QFont &a, const QFont &b) {
+  return a.family() == b.family() && a.pointSizeF() == b.pointSizeF() && a.weight() == b.weight() &&
+         a.italic() == b.italic();
+}
+
+bool isReturn(const QKeyEvent *event) {
+  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// Return or Enter as the Space that presses a focused button.
+QKeyEvent asSpace(const QKeyEvent *event) {
+  return QKeyEvent(event->type(), Qt::Key_Space, event->modifiers(), QStringLiteral(" "), event->isAutoRepeat(),
+                   ushort(event->count()));
+}
+
+// The widest frame a style Debian ships draws around a push button.
+constexpr int kButtonFrame = 2;
 
 }  // namespace
 
@@ -183,45 +168,155 @@ QStyleOptionGroupBox frameTitleOption(const QGroupBox *box) {
   return option;
 }
 
-void keepTextWhole(QWidget *control, const QFont &font) {
-  delete wholeTextOf(control);
-  new WholeText(control, font);
+DesignFonts::DesignFonts(QWidget *window) : QObject(window) {
+  setObjectName(QStringLiteral("designFonts"));
+  window->installEventFilter(this);
 }
 
-void fitText(QWidget *control) {
-  if (WholeText *kept = wholeTextOf(control))
-    kept->fit();
+DesignFonts *DesignFonts::of(const QWidget *widget) {
+  if (!widget)
+    return nullptr;
+  return widget->window()->findChild<DesignFonts *>(QStringLiteral("designFonts"), Qt::FindDirectChildrenOnly);
 }
 
-std::optional<QFont> designFontOf(const QWidget *control) {
-  if (const WholeText *kept = wholeTextOf(control))
-    return kept->designFont();
+void DesignFonts::add(QWidget *control, const QFont &font, TextRoom room) {
+  if (Entry *entry = entryOf(control)) {
+    entry->design = font;
+    entry->room = room;
+    fit(*entry);
+    return;
+  }
+  entries_.push_back({control, font, room, std::nullopt});
+  fit(entries_.back());
+}
+
+void DesignFonts::fit() {
+  for (Entry &entry : entries_)
+    fit(entry);
+}
+
+void DesignFonts::fit(Entry &entry) {
+  QWidget *control = entry.control;
+  if (!control)
+    return;
+  // A font some code set on the control since the last pass is its design's from now on.
+  if (entry.shown && !sameDesign(control->font(), *entry.shown))
+    entry.design = control->font();
+  const QFont font = entry.room == TextRoom::Fixed ? fittingFont(control, entry.design) : entry.design;
+  // Set even when it is the one it has, so that a font the whole program
+  // takes later never reaches the control.
+  if (!entry.shown || !sameDesign(control->font(), font))
+    control->setFont(font);
+  entry.shown = control->font();
+  if (entry.room == TextRoom::ToText)
+    control->adjustSize();
+}
+
+std::optional<QFont> DesignFonts::designFontOf(const QWidget *control) const {
+  for (const Entry &entry : entries_)
+    if (entry.control == control)
+      return entry.design;
   return std::nullopt;
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
-                        int height) {
-  auto *button = new QPushButton(caption, parent);
+DesignFonts::Entry *DesignFonts::entryOf(const QWidget *control) {
+  for (Entry &entry : entries_)
+    if (entry.control == control)
+      return &entry;
+  return nullptr;
+}
+
+bool DesignFonts::eventFilter(QObject *watched, QEvent *event) {
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+      fit();
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void setCaption(QWidget *control, const QString &text) {
+  if (auto *button = qobject_cast<QAbstractButton *>(control))
+    button->setText(text);
+  else if (auto *label = qobject_cast<QLabel *>(control))
+    label->setText(text);
+  else if (auto *box = qobject_cast<QGroupBox *>(control))
+    box->setTitle(text);
+  if (DesignFonts *fonts = DesignFonts::of(control))
+    if (DesignFonts::Entry *entry = fonts->entryOf(control))
+      fonts->fit(*entry);
+}
+
+DesignButton::DesignButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {}
+
+QRect DesignButton::captionRoom() const {
+  return rect().adjusted(kButtonFrame, kButtonFrame, -kButtonFrame, -kButtonFrame);
+}
+
+void DesignButton::paintEvent(QPaintEvent *) {
+  // The style's bevel, focus mark and caption, as it draws a push button,
+  // but for the caption's room.
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  painter.drawControl(QStyle::CE_PushButtonBevel, option);
+  QStyleOptionButton caption = option;
+  caption.rect = captionRoom();
+  painter.drawControl(QStyle::CE_PushButtonLabel, caption);
+  if (option.state & QStyle::State_HasFocus) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+}
+
+void DesignButton::keyPressEvent(QKeyEvent *event) {
+  if (!isReturn(event)) {
+    QPushButton::keyPressEvent(event);
+    return;
+  }
+  QKeyEvent space = asSpace(event);
+  QPushButton::keyPressEvent(&space);
+  event->setAccepted(space.isAccepted());
+}
+
+void DesignButton::keyReleaseEvent(QKeyEvent *event) {
+  if (!isReturn(event)) {
+    QPushButton::keyReleaseEvent(event);
+    return;
+  }
+  QKeyEvent space = asSpace(event);
+  QPushButton::keyReleaseEvent(&space);
+  event->setAccepted(space.isAccepted());
+}
+
+QPushButton *makeButton(DesignFonts &fonts, QWidget *parent, const QString &name, const QString &caption, int left,
+                        int top, int width, int height, const QFont &font) {
+  auto *button = new DesignButton(caption, parent);
   button->setObjectName(name);
   placeTwips(button, left, top, width, height);
-  keepTextWhole(button);
+  fonts.add(button, font);
   return button;
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top, int width,
-                  int height, const QFont &font) {
+QLabel *makeLabel(DesignFonts &fonts, QWidget *parent, const QString &name, const QString &caption, int left,
+                  int top, int width, int height, const QFont &font) {
   auto *label = new QLabel(caption, parent);
   label->setObjectName(name);
   // Labels show lottery names and paths: as typed, never as markup.
   label->setTextFormat(Qt::PlainText);
   if (width > 0 && height > 0) {
     placeTwips(label, left, top, width, height);
-    keepTextWhole(label, font);
+    fonts.add(label, font);
   } else {
-    // Sized to its text, in the design's font whatever the desktop's.
-    label->setFont(font);
     label->move(twipsToPixels(left), twipsToPixels(top));
-    label->adjustSize();
+    fonts.add(label, font, TextRoom::ToText);
   }
   return label;
 }

@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace corvessa;
 using corvessa::test::Desktop;
@@ -106,17 +107,26 @@ TEST_P(DesktopThemesTest, TheWelcomeMainAndEditorWindowsReadOnALightAndADarkDesk
 
   // The purple steps lie on the page, whatever its colour: what lies behind
   // their text is the page's ground beside them, with no box of another
-  // colour. The header row reads as drawn, smoothed, as the cells do: a
-  // style that fades its own header texts (Adwaita) does not fade the grid's.
-  for (const Desktop &desktop : lightAndDarkDesktops()) {
+  // colour, and they read on it as body text must, at 4.5:1, on the page
+  // as the style paints it. The header row reads as drawn, smoothed, as the
+  // cells do: a style that fades its own header texts (Adwaita) does not
+  // fade the grid's.
+  std::vector<Desktop> desktops = lightAndDarkDesktops();
+  desktops.push_back({"qt6ct's darker colours", test::darkerDesktopPalette()});
+  for (const Desktop &desktop : desktops) {
     SCOPED_TRACE(desktop.name);
     DesktopPalette palette(desktop.palette);
+    std::optional<test::SolidText> solid(std::in_place);
+    const QImage solidGrab = editor.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    solid.reset();
     const QImage grab = editor.grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (QLabel *step : {editor.Label4, editor.Label5}) {
       const QRect place(step->mapTo(&editor, QPoint(0, 0)), step->size());
       const QColor page = grab.pixelColor(place.right() + 4, place.center().y());
-      EXPECT_EQ(test::readText(grab, spotOf(&editor, step->objectName())).background.name(), page.name())
-          << step->objectName().toStdString();
+      const test::TextReading reading = test::readText(solidGrab, spotOf(&editor, step->objectName()));
+      EXPECT_EQ(reading.background.name(), page.name()) << step->objectName().toStdString();
+      EXPECT_GE(reading.ratio, 4.5) << step->objectName().toStdString() << ": " << reading.ink.name().toStdString()
+                                    << " on " << reading.background.name().toStdString();
     }
     for (const test::TextSpot &spot : textSpots(&editor)) {
       if (spot.what.contains("QHeaderView section")) {

@@ -192,10 +192,11 @@ void DrawEditor::buildDesign() {
   setModal(true);
   // The window keeps the size it opened with.
   setFixedSize(twipsToPixels(kClientWidth), twipsToPixels(kClientHeight));
+  fonts_ = new DesignFonts(this);
 
   SSTab1 = new QTabWidget(this);
   SSTab1->setObjectName(QStringLiteral("SSTab1"));
-  SSTab1->setFont(designFont());  // its tab's caption; the tab takes the room its caption needs
+  fonts_->add(SSTab1, designFont(), TextRoom::Scrolls);  // its tab's caption; the tab takes the room it needs
   SSTab1->setTabPosition(QTabWidget::South);
   placeTwips(SSTab1, kTabLeft, kTabTop, kTabWidth, kTabHeight);
   page_ = new QWidget;
@@ -218,7 +219,7 @@ void DrawEditor::buildDesign() {
   }
 
   for (const LabelDesign &design : kLabels) {
-    QLabel *label = makeLabel(page_, QString::fromLatin1(design.name), QString::fromLatin1(design.caption),
+    QLabel *label = makeLabel(*fonts_, page_, QString::fromLatin1(design.name), QString::fromLatin1(design.caption),
                               design.left, design.top, design.width, design.height,
                               designFont(design.points, design.bold));
     if (design.colour != 0 && design.behind != 0)
@@ -237,8 +238,9 @@ void DrawEditor::buildDesign() {
   MSFlexGrid1->setHorizontalHeader(makeFixedCellHeader(Qt::Horizontal, MSFlexGrid1));
   MSFlexGrid1->setModel(model_);
   const QFont gridFont = designFont(kGridPoints);
-  MSFlexGrid1->setFont(gridFont);
-  MSFlexGrid1->horizontalHeader()->setFont(gridFont);  // a theme may give headers a font of their own
+  fonts_->add(MSFlexGrid1, gridFont, TextRoom::Scrolls);
+  // A theme may give headers a font of their own.
+  fonts_->add(MSFlexGrid1->horizontalHeader(), gridFont, TextRoom::Scrolls);
   // Beyond the last column and row, as in every grid; the header keeps the
   // style's face, which some styles paint in the view's base colour.
   QPalette beyond = MSFlexGrid1->viewport()->palette();
@@ -267,7 +269,7 @@ void DrawEditor::buildDesign() {
 
   Text1 = new QLineEdit(page_);
   Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setFont(gridFont);
+  fonts_->add(Text1, gridFont, TextRoom::Scrolls);
   Text1->setFrame(false);
   fixColours(Text1, onFixedBackground(QColor(kEditBoxColour)));
   Text1->setMouseTracking(true);
@@ -275,7 +277,7 @@ void DrawEditor::buildDesign() {
   onTab(Text1, kEditBoxPlace);
 
   for (const ButtonDesign &design : kTabButtons) {
-    QPushButton *button = makeButton(page_, QString::fromLatin1(design.name), QString::fromLatin1(design.caption),
+    QPushButton *button = makeButton(*fonts_, page_, QString::fromLatin1(design.name), QString::fromLatin1(design.caption),
                                      design.left, design.top, kButtonWidth, kButtonHeight);
     button->setAutoDefault(false);  // Enter in the edit box must not press a button
     designPlaces_.emplace_back(button, QRect(design.left, design.top, kButtonWidth, kButtonHeight));
@@ -283,10 +285,10 @@ void DrawEditor::buildDesign() {
   }
   Command18->setToolTip(QStringLiteral("Edit Drawings Help"));
   Command15->setToolTip(QStringLiteral("Data Download Help"));
-  Command10 = makeButton(this, QString::fromLatin1(kExitButton.name), QString::fromLatin1(kExitButton.caption),
-                         kExitButton.left, kExitButton.top, kButtonWidth, kButtonHeight);
+  Command10 = makeButton(*fonts_, this, QString::fromLatin1(kExitButton.name),
+                         QString::fromLatin1(kExitButton.caption), kExitButton.left, kExitButton.top, kButtonWidth,
+                         kButtonHeight, designFont(kExitPoints));
   Command10->setAutoDefault(false);
-  keepTextWhole(Command10, designFont(kExitPoints));
 
   downloadAddress = new QLabel(downloadPageAddress(), page_);
   downloadAddress->setObjectName(QStringLiteral("downloadAddress"));
@@ -327,8 +329,7 @@ void DrawEditor::Form_Load() {
   }
   setWindowTitle(kCaption);
   enterSpareRow();
-  Label6->setText(lotteryLabelText(QFileInfo(programState().DataFilePath).fileName()));
-  Label6->adjustSize();
+  setCaption(Label6, lotteryLabelText(QFileInfo(programState().DataFilePath).fileName()));
   // Said over the window once it is on the screen.
   if (report.failure || !report.endNote.isEmpty())
     reportOnScreen_ = report;

@@ -21,6 +21,7 @@ class QWidget;
 
 namespace corvessa {
 class Platform;
+class DesignFonts;
 class DrawingsModel;
 struct ReplaceOutcome;
 
@@ -127,6 +128,7 @@ class DrawEditor final : public QDialog {
   void makeRoomInViewForRow();
 
   Platform &platform_;
+  DesignFonts *fonts_ = nullptr;  // every control's font
   DrawingsModel *model_ = nullptr;
   QWidget *page_ = nullptr;
   QPersistentModelIndex boxCell_;  // the cell the edit box lies over

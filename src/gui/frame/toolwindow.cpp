@@ -99,12 +99,12 @@ class TextBox final : public QPlainTextEdit {
 // colour the design gives comes with its partner: black text on a
 // background of its own, and behind a text colour of its own a light
 // desktop's face, or a text box's white.
-void styleControl(QWidget *widget, const ControlDesign &design) {
+void styleControl(DesignFonts &fonts, QWidget *widget, const ControlDesign &design) {
   const QFont font = designFont(design.fontPoints > 0 ? design.fontPoints : kDesignPoints);
   if (design.kind == ControlKind::TextBox)
-    widget->setFont(font);  // it scrolls what does not fit
+    fonts.add(widget, font, TextRoom::Scrolls);
   else if (design.kind != ControlKind::Grid)  // the grid has the chart's font
-    keepTextWhole(widget, font);
+    fonts.add(widget, font);
   const FixedColours partners{QColor(kLightDesktopText),
                                QColor(design.kind == ControlKind::TextBox ? kLightDesktopBase : kLightDesktopFace)};
   if (const std::optional<FixedColours> colours =
@@ -115,7 +115,7 @@ void styleControl(QWidget *widget, const ControlDesign &design) {
 }  // namespace
 
 ToolWindow::ToolWindow(const ToolEntry &tool, Platform &platform, QWidget *parent)
-    : QWidget(parent), session_(tool, this), platform_(platform) {
+    : QWidget(parent), session_(tool, this), fonts_(new DesignFonts(this)), platform_(platform) {
   const ToolDesign &d = session_.design();
   setObjectName(d.windowName);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -164,7 +164,7 @@ QWidget *ToolWindow::makeControl(const ControlDesign &c) {
       break;
     }
     case ControlKind::Button: {
-      auto *button = new QPushButton(c.caption, parent);
+      auto *button = new DesignButton(c.caption, parent);
       const QString name = c.name;
       connect(button, &QPushButton::clicked, this, [this, name] { runHandler([&] { session_.click(name); }); });
       widget = button;
@@ -193,7 +193,7 @@ QWidget *ToolWindow::makeControl(const ControlDesign &c) {
       break;
   }
   widget->setObjectName(c.name);
-  styleControl(widget, c);
+  styleControl(*fonts_, widget, c);
   widget->setVisible(c.visible);
   widget->setEnabled(c.enabled);
   return widget;
@@ -267,14 +267,11 @@ bool ToolWindow::showState() {
   for (const auto &[name, control] : s.controls) {
     QWidget *widget = controls_.at(name);
     if (auto *button = qobject_cast<QPushButton *>(widget); button && button->text() != control.text) {
-      button->setText(control.text);
-      fitText(button);
+      setCaption(button, control.text);
     } else if (auto *label = qobject_cast<QLabel *>(widget); label && label->text() != control.text) {
-      label->setText(control.text);
-      fitText(label);
+      setCaption(label, control.text);
     } else if (auto *box = qobject_cast<QGroupBox *>(widget); box && box->title() != control.text) {
-      box->setTitle(control.text);
-      fitText(box);
+      setCaption(box, control.text);
     } else if (auto *text = qobject_cast<QPlainTextEdit *>(widget); text && text->toPlainText() != control.text) {
       text->setPlainText(control.text);
     }
@@ -316,6 +313,7 @@ bool ToolWindow::hasRoomToShow(const ResultGrid &grid) const { return viewHasRoo
 void ToolWindow::applyGeometry() {
   for (const auto &[name, rect] : geometry_)
     placeTwips(controls_.at(name), rect.left, rect.top, rect.width, rect.height);
+  fonts_->fit();  // a control's new size may hold its caption in another size
 }
 
 void ToolWindow::resizeEvent(QResizeEvent *event) {

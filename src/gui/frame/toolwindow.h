@@ -41,6 +41,7 @@ class QGroupBox;
 namespace corvessa {
 
 class Platform;
+class DesignFonts;
 class GridModel;
 class GridView;
 
@@ -97,6 +98,7 @@ class ToolWindow : public QWidget, private ToolHost {
   void runCellEvent(void (ToolSession::*event)(int row, int col), std::pair<int, int> cell);
 
   ToolSession session_;
+  DesignFonts *fonts_;  // every control's font
   Platform &platform_;
   // What the load said before the window showed.
   struct PendingMessage {

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -59,6 +60,23 @@ QPalette darkDesktopPalette() {
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     dark.setColor(QPalette::Disabled, role, disabled);
   return dark;
+}
+
+QPalette darkerDesktopPalette() {
+  // qt6ct's "darker" colours (/usr/share/qt6ct/colors/darker.conf), one per
+  // role in the order of QPalette::ColorRole, as qt6ct hands them to the
+  // toolkit: a window far darker than its buttons and a style's pages.
+  const QRgb active[] = {0xffffff, 0x424245, 0x979797, 0x5e5c5b, 0x302f2e, 0x4a4947, 0xffffff,
+                         0xffffff, 0xffffff, 0x3d3d3d, 0x222020, 0xe7e4e0, 0x12608a, 0xf9f9f9,
+                         0x0986d3, 0xa70b06, 0x5c5b5a, 0xffffff, 0x3f3f36, 0xffffff, 0xffffff};
+  QPalette darker;
+  for (int role = 0; role < int(std::size(active)); ++role)
+    if (role != QPalette::NoRole)
+      darker.setColor(QPalette::ColorRole(role), QColor(active[role]));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                   QPalette::HighlightedText})
+    darker.setColor(QPalette::Disabled, role, QColor(0x808080));
+  return darker;
 }
 
 std::vector<Desktop> lightAndDarkDesktops() {
@@ -244,8 +262,12 @@ class SpotWalk {
     option.text = button->text();
     if (button->autoDefault())
       option.features |= QStyleOptionButton::AutoDefaultButton;
+    // A designed button paints its caption in a room of its own; another, where its style says.
+    const auto *designed = dynamic_cast<const DesignButton *>(button);
     const QRect room =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button) & button->rect();
+        (designed ? designed->captionRoom()
+                  : button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button)) &
+        button->rect();
     addCaption(button, quoted(button->text()), button->text(), room, Qt::TextShowMnemonic);
   }
 
@@ -424,7 +446,8 @@ QStringList cutTexts(QWidget *window) {
 QStringList needlesslySmallTexts(QWidget *window) {
   QStringList small;
   for (QWidget *control : window->findChildren<QWidget *>()) {
-    const std::optional<QFont> design = designFontOf(control);
+    const DesignFonts *fonts = DesignFonts::of(control);
+    const std::optional<QFont> design = fonts ? fonts->designFontOf(control) : std::nullopt;
     if (!design || !control->isVisibleTo(window))
       continue;
     const QFont shown = control->font();
@@ -447,6 +470,96 @@ QStringList needlesslySmallTexts(QWidget *window) {
       small << QStringLiteral("%1: %2 pt, yet %3 pt fits").arg(name).arg(shown.pointSizeF()).arg(larger.pointSizeF());
   }
   return small;
+}
+
+namespace {
+
+// The bounding box of the ink within `area` of an image: the pixels of the
+// text's colour, which a text drawn without smoothing shows in full.
+QRect inkBounds(const QImage &image, const QRect &area, const QColor &ink) {
+  QRect bounds;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (contrastRatio(QColor(line[x]), ink) < 1.1)
+        bounds |= QRect(x, y, 1, 1);
+  }
+  return bounds;
+}
+
+// The ink of `text` drawn alone in `font`, without smoothing, its mnemonic
+// marked or not.
+QSize inkOfText(const QString &text, QFont font, bool mnemonic) {
+  font.setStyleStrategy(QFont::NoAntialias);
+  const QFontMetrics metrics(font);
+  QImage image(metrics.horizontalAdvance(text) + 40, metrics.height() * 3, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignCenter | (mnemonic ? Qt::TextShowMnemonic : Qt::TextHideMnemonic), text);
+  }
+  return inkBounds(image, image.rect(), Qt::black).size();
+}
+
+}  // namespace
+
+QStringList captionsNotAtDesignSize(QWidget *window) {
+  // No control shows a focus mark over its caption.
+  if (QWidget *focus = window->focusWidget())
+    focus->clearFocus();
+  SolidText solid;
+  const QImage grab = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const qreal scale = grab.devicePixelRatio();
+  QStringList wrong;
+  for (QWidget *control : window->findChildren<QWidget *>()) {
+    const DesignFonts *fonts = DesignFonts::of(control);
+    const std::optional<QFont> design = fonts ? fonts->designFontOf(control) : std::nullopt;
+    if (!design || !control->isVisibleTo(window))
+      continue;
+    QString text;
+    QRect area = control->rect();
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+      text = button->text();
+      // Inside the frame, whose rounded corners show what lies behind the button.
+      area.adjust(2, 2, -2, -2);
+    } else if (auto *radio = qobject_cast<QRadioButton *>(control)) {
+      text = radio->text();
+      QStyleOptionButton option;
+      option.initFrom(radio);
+      // Right of the round mark.
+      area.setLeft(radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio).right() + 2);
+    } else if (auto *label = qobject_cast<QLabel *>(control); label && !label->wordWrap()) {
+      text = label->text();
+    }
+    if (text.trimmed().isEmpty())
+      continue;
+    const QRect pixels(QPointF(QPointF(control->mapTo(window, area.topLeft())) * scale).toPoint(),
+                       QSizeF(QSizeF(area.size()) * scale).toSize());
+    const QColor colour = control->palette().color(
+        control->isActiveWindow() ? QPalette::Active : QPalette::Inactive, control->foregroundRole());
+    const QSize shown = inkBounds(grab, pixels & grab.rect(), colour).size() / scale;
+    const bool marked = !qobject_cast<QLabel *>(control);  // a label shows an ampersand as it is
+    // A text that the whole control cannot hold at its design's size shows
+    // in the smaller size it has, and whole.
+    QFont font = *design;
+    if (const QSize full = inkOfText(text, font, marked); full.width() > area.width() || full.height() > area.height())
+      font = control->font();
+    const QSize sizes[] = {inkOfText(text, font, marked), inkOfText(text, font, false)};
+    const auto near = [&](const QSize &size) {
+      return std::abs(size.width() - shown.width()) <= 1 && std::abs(size.height() - shown.height()) <= 1;
+    };
+    if (std::none_of(std::begin(sizes), std::end(sizes), near))
+      wrong << QStringLiteral("%1 %2: ink %3x%4, at %5 pt %6x%7")
+                   .arg(nameOf(control), quoted(text))
+                   .arg(shown.width())
+                   .arg(shown.height())
+                   .arg(font.pointSizeF())
+                   .arg(sizes[0].width())
+                   .arg(sizes[0].height());
+  }
+  return wrong;
 }
 
 QStringList unreadableTexts(QWidget *window, double leastRatio) {

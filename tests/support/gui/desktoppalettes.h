@@ -23,6 +23,11 @@ namespace corvessa::test {
 // its own highlight and links).
 QPalette styleDesktopPalette();
 QPalette darkDesktopPalette();
+// qt6ct's "darker" colours, where the window's ground is far darker than
+// its buttons' face and the pages a style paints lighter. A style that
+// paints with colours of its own (Adwaita) mixes them with these, so only
+// the colours the program fixes itself are judged on it.
+QPalette darkerDesktopPalette();
 
 struct Desktop {
   const char *name;
@@ -132,6 +137,16 @@ QStringList cutTexts(QWidget *window);
 // The captions in a font smaller than their design's where the next larger
 // size would show them whole as well, said as "what: P pt, yet P pt fits".
 QStringList needlesslySmallTexts(QWidget *window);
+
+// The captions of the window's designed controls (push buttons, option
+// buttons, labels) whose ink, in a grab of the window drawn without
+// smoothing, is not the size of their text drawn alone in their design's
+// font, or, for a text too large for the whole control at that size, in
+// the font it shows: each said as "what: ink WxH, at P pt WxH". Empty when
+// every caption shows whole, at its design's size wherever the control
+// could hold it. Nothing is asked of the control but its text, its colour
+// and its fonts.
+QStringList captionsNotAtDesignSize(QWidget *window);
 
 // The window's texts whose ink stands out from what is behind it by less
 // than this ratio, said as "what: ink on background, ratio"; a chart's own
