@@ -11,9 +11,11 @@
 // ever, and the wait keeps its limit (core's lockWaitLimit) whatever shows.
 //
 // When the work has ended, the window is given back (controls, caption,
-// focus, pointer) and `done` runs on its thread, from the event loop: the
-// rest of the task (its questions and messages) follows from there, never
-// from under an unrelated message. `done` never runs once the window is
+// focus, pointer) and `done` runs on its thread, from whichever event loop
+// is running then: the ordinary one, or that of a message another part of
+// the program shows meanwhile (an opener's "Error:" box, say), in which case
+// the rest of the task (its questions and messages) stacks over that
+// message, and each is answered in turn. `done` never runs once the window is
 // gone; a window destroyed while its work runs waits for the work to end
 // first, and so does the program's end, so a replace is always finished or
 // never begun, and the old file is whole either way.
