@@ -36,21 +36,6 @@ QSize lineSize(const QFontMetrics &metrics, const QString &text, int flags) {
   return {metrics.size(flags, text).width(), metrics.height()};
 }
 
-TextPlace pushButtonPlace(const QPushButton *button, const QFontMetrics &metrics) {
-  QStyleOptionButton option;
-  option.initFrom(button);
-  option.fontMetrics = metrics;
-  option.text = button->text();
-  if (button->isFlat())
-    option.features |= QStyleOptionButton::Flat;
-  if (button->autoDefault())
-    option.features |= QStyleOptionButton::AutoDefaultButton;
-  if (button->isDefault())
-    option.features |= QStyleOptionButton::DefaultButton;
-  const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-  return {room & button->rect(), lineSize(metrics, button->text(), Qt::TextShowMnemonic)};
-}
-
 TextPlace radioButtonPlace(const QRadioButton *radio, const QFontMetrics &metrics) {
   QStyleOptionButton option;
   option.initFrom(radio);
@@ -84,16 +69,15 @@ TextPlace frameTitlePlace(const QGroupBox *box, const QFontMetrics &metrics) {
   return {QRect(inset, 0, box->width() - 2 * inset - padding, text.height()), text};
 }
 
-// Whether the control shows its text whole in this font, in the room its
-// style leaves for the text at its present size.
+// Whether the control shows its text whole in this font, in the room it has
+// for it at its present size: a designed button's inside its frame, another
+// control's what its style leaves.
 bool textFits(const QWidget *control, const QFont &font) {
   // The control's own font, with the size and family asked for.
   const QFontMetrics metrics(font.resolve(control->font()), const_cast<QWidget *>(control));
   TextPlace place;
   if (const auto *button = dynamic_cast<const DesignButton *>(control))
     place = {button->captionRoom(), lineSize(metrics, button->text(), Qt::TextShowMnemonic)};
-  else if (const auto *other = qobject_cast<const QPushButton *>(control))
-    place = pushButtonPlace(other, metrics);
   else if (const auto *radio = qobject_cast<const QRadioButton *>(control))
     place = radioButtonPlace(radio, metrics);
   else if (const auto *label = qobject_cast<const QLabel *>(control))
