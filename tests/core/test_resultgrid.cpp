@@ -245,16 +245,58 @@ TEST(LargeArray, ZeroedAndCopiedByValue) {
   EXPECT_TRUE(copy.empty());
 }
 
-// Made smaller in place, a grid keeps the cells that stay where they were
-// and gives back the memory of the rest; grown again, the new cells are empty.
+namespace {
+
+// The cells of the in-place shrink's test, in the rows and columns given: a
+// text in every cell, none alike among the rows near it, and fore and back
+// colours that come and go from row to row apart, so that a row moved onto
+// cells another row held shows whatever text or colour it was left with.
+void fillShrinkCells(ResultGrid &grid, int rows, int cols) {
+  // The palette is looked up once for each colour, not for each cell.
+  std::uint8_t back[7][20], fore[5][20];
+  for (int c = 0; c < cols; ++c) {
+    for (int k = 0; k < 7; ++k)
+      back[k][c] = grid.paletteIndex(rgb(0, 1 + k, 1 + c));
+    for (int k = 0; k < 5; ++k)
+      fore[k][c] = grid.paletteIndex(rgb(1 + k, 0, 1 + c));
+  }
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      grid.setNumber(r, c, (r % 4096) * 32 + c);
+      if (r % 3 != 0)
+        grid.setBackColorIndex(r, c, back[r % 7][c]);
+      if (r % 4 == 1)
+        grid.setForeColorIndex(r, c, fore[r % 5][c]);
+    }
+}
+
+// The first cell whose text, fore or back colour is not the expected grid's,
+// as "row,col: what"; empty when every cell is.
+std::string firstDifferentCell(const ResultGrid &grid, const ResultGrid &expected) {
+  if (grid.rows() != expected.rows() || grid.cols() != expected.cols())
+    return "a grid of " + std::to_string(grid.rows()) + " x " + std::to_string(grid.cols());
+  for (int r = 0; r < grid.rows(); ++r)
+    for (int c = 0; c < grid.cols(); ++c) {
+      const auto at = [r, c] { return std::to_string(r) + "," + std::to_string(c) + ": "; };
+      if (grid.textView(r, c) != expected.textView(r, c))
+        return at() + "text \"" + std::string(grid.textView(r, c)) + "\"";
+      if (grid.foreColor(r, c) != expected.foreColor(r, c))
+        return at() + "fore colour " + std::to_string(grid.foreColor(r, c));
+      if (grid.backColor(r, c) != expected.backColor(r, c))
+        return at() + "back colour " + std::to_string(grid.backColor(r, c));
+    }
+  return {};
+}
+
+}  // namespace
+
+// Made smaller in place, a grid keeps every cell that stays as it was, texts
+// and both colours, and gives back the memory of the rest; grown again, the
+// new cells are empty.
 TEST(ResultGrid, ShrunkInPlaceKeepsItsCellsAndGivesBackTheRest) {
   constexpr int kRows = 100000;
   ResultGrid grid(kRows, 20);
-  for (int r = 0; r < kRows; r += 997)
-    for (int c = 0; c < 20; ++c) {
-      grid.setNumber(r, c, r + c);
-      grid.setBackColor(r, c, rgb(0, 0, 1 + c));
-    }
+  fillShrinkCells(grid, kRows, 20);
   grid.setColWidth(3, 300);
   grid.setColWidth(12, 372);
   grid.setTopRow(kRows - 1);
@@ -265,18 +307,13 @@ TEST(ResultGrid, ShrunkInPlaceKeepsItsCellsAndGivesBackTheRest) {
   EXPECT_LT(grid.memoryBytes(), before - 20 * std::size_t(kRows)) << "the columns that went are not given back";
   EXPECT_EQ(grid.topRow(), kRows - 4);
   EXPECT_EQ(grid.colWidth(3), 300);
-  for (int r = 0; r < kRows - 3; r += 997)
-    for (int c = 0; c < 5; ++c) {
-      ASSERT_EQ(grid.text(r, c), QString::number(r + c)) << r << "," << c;
-      ASSERT_EQ(grid.backColor(r, c), rgb(0, 0, 1 + c)) << r << "," << c;
-    }
-  EXPECT_TRUE(grid.isEmpty(1, 4));
-  EXPECT_EQ(grid.backColor(kRows - 4, 1), 0u);
+  ResultGrid kept(kRows - 3, 5);
+  fillShrinkCells(kept, kRows - 3, 5);
+  EXPECT_EQ(firstDifferentCell(grid, kept), "");
 
   grid.setShape(kRows, 8, 5);
-  EXPECT_EQ(grid.text(99700, 4), "99704");
-  EXPECT_TRUE(grid.isEmpty(99700, 5));
-  EXPECT_TRUE(grid.isEmpty(kRows - 1, 7));
-  EXPECT_EQ(grid.backColor(kRows - 1, 4), 0u);
+  ResultGrid grown(kRows, 8);
+  fillShrinkCells(grown, kRows - 3, 5);
+  EXPECT_EQ(firstDifferentCell(grid, grown), "");
   EXPECT_EQ(grid.colWidth(6), ResultGrid::kDefaultWidth);
 }

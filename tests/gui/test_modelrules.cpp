@@ -79,6 +79,15 @@ TEST_F(ModelRulesTest, EveryToolsGridAsItsWindowShowsItAndTheUserWorksWithIt) {
         window->textBox(input->name)->setPlainText("123 456 789 007");
         QTest::mouseClick(window->button(tool.design.control(ControlRole::Enquiry)->name), Qt::LeftButton);
         EXPECT_GT(window->grid().cols(), tool.design.cols);  // a column for each number
+        // The next enquiry gives the columns of the one before back, then
+        // takes its own: fewer, or more.
+        for (const char *numbers : {"123", "111 222 333 444 555 666"}) {
+          window->textBox(input->name)->setPlainText(numbers);
+          QTest::mouseClick(window->button(tool.design.control(ControlRole::Enquiry)->name), Qt::LeftButton);
+          const QAbstractItemModel *model = window->gridView()->model();
+          ASSERT_EQ(model->columnCount(), window->grid().cols() - 1) << numbers;
+          EXPECT_EQ(model->headerData(model->columnCount() - 1, Qt::Horizontal).toString(), "Gather") << numbers;
+        }
       }
       EXPECT_EQ(rules.failures(), QStringList());
     }

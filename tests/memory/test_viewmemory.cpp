@@ -115,14 +115,22 @@ TEST_F(ViewMemory, AChartWhoseViewWouldNotFitIsRefusedAndTheProgramGoesOn) {
 // refused, and the program goes on painting. Before, a chart shown with
 // little room left froze the program for good: the toolkit could start no
 // thread to paint with and waited for it. An enquiry was not asked for
-// room at all.
+// room at all. With the limit set once the enquiry window has loaded, an
+// enquiry gives back the columns of the one before it, then takes its own:
+// 80 numbers show after 120 where the two side by side would not fit (the
+// 120 take 760 MB). Before, such an enquiry was refused.
 TEST(ChartUnderAddressSpaceLimit, TheProgramGoesOnWhateverRoomIsLeft) {
   TestHome home;
   const QString path = home.writeLottery("L", millionDraws());
-  QStringList hundredAndTwenty;  // 000 to 119: a column of its own each, and "Gather"
-  for (int i = 0; i < 120; ++i)
-    hundredAndTwenty << QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
-  const QString enquiry = hundredAndTwenty.join(QLatin1Char(' '));
+  // 000, 001, ...: a column of its own each, and "Gather".
+  const auto numbers = [](int count) {
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+      out << QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+    return out.join(QLatin1Char(' '));
+  };
+  const QString enquiry = numbers(120);
+  const QString limit = QStringLiteral("limit");  // the limit comes here, not after the last enquiry
   struct Case {
     const char *room;       // megabytes, or beyond the toolkit's margin
     QStringList enquiries;  // none: the chart
@@ -142,10 +150,13 @@ TEST(ChartUnderAddressSpaceLimit, TheProgramGoesOnWhateverRoomIsLeft) {
       {"40", {enquiry}, enquiryRefused},
       {"margin+64", {enquiry}, "1000005 x 125\n"},
       {"4", {QStringLiteral("123"), enquiry}, enquiryRefused},
+      {"margin+950", {limit, enquiry, numbers(80)}, "1000005 x 85\n"},
+      {"margin+950", {limit, enquiry, numbers(300)}, enquiryRefused},
   };
   for (const Case &c : cases) {
-    const std::string context = std::string(c.room) + " MB left after " + std::to_string(c.enquiries.size()) +
-                                " enquiries";
+    const std::string context = std::string(c.room) + " MB left after " +
+                                (c.enquiries.contains(limit) ? "the load, then " : "") +
+                                std::to_string(c.enquiries.size() - c.enquiries.count(limit)) + " enquiries";
     QProcess child;
     child.start(QStringLiteral(CORVESSA_CHART_MEMORY_CHILD),
                 QStringList{path, QString::fromLatin1(c.room)} + c.enquiries);

@@ -102,9 +102,12 @@ void enquire(ToolWindowState &state, const EnquiryForm &form) {
   ResultGrid &grid = state.grid;
   const int n = state.drawCount;
   const int gatherCol = kFirstEntryCol + int(entries);
-  // The columns of the enquiry before go with their texts; the grid takes
-  // its columns and the footer's rows at once, so it is copied once. The
-  // entries' widths are known only now.
+  // The columns of the enquiry before go with their texts, their memory
+  // given back before the new grid is taken: an enquiry that fits alone is
+  // never refused for the one before. The grid then takes its columns and
+  // the footer's rows at once, so it is copied once. The entries' widths
+  // are known only now.
+  grid.shrinkInPlace(grid.rows(), kFirstEntryCol);
   grid.setShape(n + 6, gatherCol + 1, kFirstEntryCol);
   grid.setColWidths(kFirstEntryCol, gatherCol, 372);
   grid.setColWidth(gatherCol, 620);

@@ -7,8 +7,11 @@
 // chart, scrolls it, makes it larger, closes it, and paints a page with
 // scroll bars, as the main window's is, and says on stdout what the chart
 // showed, "ROWS x COLUMNS" beside its fixed row and column, and each
-// message: "said: MESSAGE". A toolkit that cannot start a thread it paints
-// with waits for it for good: the parent ends such a child.
+// message: "said: MESSAGE". Where the word "limit" stands among the NUMBERS,
+// the limit comes there instead: once the load, or the enquiries before the
+// word, have made their grid, so that those after it run under it. A
+// toolkit that cannot start a thread it paints with waits for it for good:
+// the parent ends such a child.
 // Usage: corvessa_chartmemorychild DRAW_FILE ROOM [NUMBERS...]
 //        corvessa_chartmemorychild DRAW_FILE margin+MARGIN_PLUS [NUMBERS...]
 #include "charts/framework/tool.h"
@@ -40,7 +43,7 @@ const QString kChart = QStringLiteral("frm3dliangma");
 const QString kEnquiry = QStringLiteral("frmzhixuanhaocx");
 
 std::size_t roomBytes = 0;
-int enquiriesBeforeLimit = 0;  // the enquiries still to run before the last one
+int enquiriesBeforeLimit = 0;  // still to run before the limit; none: the limit comes with the load
 
 // The address space ends `roomBytes` past what is mapped now; once only: a
 // chart refused loads again, without draws.
@@ -55,8 +58,8 @@ void limitAddressSpace() {
 }
 
 // "Pairs" and "Straight Number Enquire" as the menus have them, but the
-// address space is limited once the chart's load, or the last enquiry, has
-// made its grid.
+// address space is limited once the chart's load, or the enquiry's load or
+// its last enquiry before the limit, has made its grid.
 const ToolRegistry &tools() {
   static const ToolRegistry registry = [] {
     ToolEntry chart = *toolRegistry().find(kChart);
@@ -65,11 +68,16 @@ const ToolRegistry &tools() {
       limitAddressSpace();
     };
     ToolEntry enquiry = *toolRegistry().find(kEnquiry);
+    enquiry.load = [load = enquiry.load](ToolWindowState &state, const DrawHistory &history) {
+      load(state, history);
+      if (enquiriesBeforeLimit == 0)
+        limitAddressSpace();
+    };
     for (ControlDesign &c : enquiry.design.controls)
       if (c.role == ControlRole::Enquiry)
         c.action = [enquire = c.action](ToolWindowState &state) {
           enquire(state);
-          if (enquiriesBeforeLimit-- == 0)
+          if (--enquiriesBeforeLimit == 0)
             limitAddressSpace();
         };
     ToolRegistry r;
@@ -104,7 +112,9 @@ int main(int argc, char **argv) {
   QStringList enquiries;
   for (int i = 3; i < argc; ++i)
     enquiries << QString::fromLocal8Bit(argv[i]);
-  enquiriesBeforeLimit = int(enquiries.size()) - 1;
+  const qsizetype limitHere = enquiries.indexOf(QStringLiteral("limit"));
+  enquiriesBeforeLimit = int(limitHere < 0 ? enquiries.size() : limitHere);
+  enquiries.removeAll(QStringLiteral("limit"));
 
   test::FakePlatform platform;
   ToolWindows windows(tools());
