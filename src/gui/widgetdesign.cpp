@@ -108,14 +108,18 @@ bool sameDesign(const QFont &a, const QFont &b) {
          a.italic() == b.italic();
 }
 
-bool isReturn(const QKeyEvent *event) {
-  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-}
-
-// Return or Enter as the Space that presses a focused button.
-QKeyEvent asSpace(const QKeyEvent *event) {
-  return QKeyEvent(event->type(), Qt::Key_Space, event->modifiers(), QStringLiteral(" "), event->isAutoRepeat(),
-                   ushort(event->count()));
+// Hands a key to a button's own handling, Return or Enter as the Space that
+// presses a focused button.
+template <typename Handle>
+void withReturnAsSpace(QKeyEvent *event, Handle handle) {
+  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+    handle(event);
+    return;
+  }
+  QKeyEvent space(event->type(), Qt::Key_Space, event->modifiers(), QStringLiteral(" "), event->isAutoRepeat(),
+                  ushort(event->count()));
+  handle(&space);
+  event->setAccepted(space.isAccepted());
 }
 
 // The widest frame a style Debian ships draws around a push button.
@@ -261,23 +265,11 @@ void DesignButton::paintEvent(QPaintEvent *) {
 }
 
 void DesignButton::keyPressEvent(QKeyEvent *event) {
-  if (!isReturn(event)) {
-    QPushButton::keyPressEvent(event);
-    return;
-  }
-  QKeyEvent space = asSpace(event);
-  QPushButton::keyPressEvent(&space);
-  event->setAccepted(space.isAccepted());
+  withReturnAsSpace(event, [this](QKeyEvent *key) { QPushButton::keyPressEvent(key); });
 }
 
 void DesignButton::keyReleaseEvent(QKeyEvent *event) {
-  if (!isReturn(event)) {
-    QPushButton::keyReleaseEvent(event);
-    return;
-  }
-  QKeyEvent space = asSpace(event);
-  QPushButton::keyReleaseEvent(&space);
-  event->setAccepted(space.isAccepted());
+  withReturnAsSpace(event, [this](QKeyEvent *key) { QPushButton::keyReleaseEvent(key); });
 }
 
 QPushButton *makeButton(DesignFonts &fonts, QWidget *parent, const QString &name, const QString &caption, int left,
