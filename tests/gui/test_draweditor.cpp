@@ -13,6 +13,7 @@
 #include "support/core/fiforelease.h"
 #include "support/core/heldlock.h"
 #include "support/core/memoryfailure.h"
+#include "support/core/otheruser.h"
 #include "support/core/qtprint.h"
 #include "support/core/socketfile.h"
 #include "support/core/testhome.h"
@@ -822,20 +823,23 @@ TEST_F(DrawEditorTest, AMessageThatComesWhileSaveWaitsIsAnsweredAndNeverHoldsThe
   }
 }
 
+// Why a file the user made read-only is refused, %1 what to do once it is writable.
+const QString kReadOnly =
+    "It is read-only, and Corvessa never writes over a read-only file. Make it writable, then %1.";
+
 // A draw file the user made read-only is the user's word that it must not
 // change: Save and Import refuse it, naming it and saying so, and leave the
 // file, its mode and the edits as they were, with no lock file or temporary
-// file beside it. Made writable again, it is saved.
+// file beside it. Made writable again, it is saved. (Root may write it: run
+// as root, the test runs as another user.)
 TEST_F(DrawEditorTest, SaveAndImportRefuseAReadOnlyFile) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "root may write over a read-only file: run as another user to see it refused";
+  if (test::ranAsAnotherUser())
+    return;
   const QByteArray original = "125 1 2 3\r\n";
   open(original);
   typeRow(1, {"126", "4", "5", "6"});
   ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
-  const QString readOnly =
-      ": It is read-only, and Corvessa never writes over a read-only file. Make it writable, then %1.\r\nThe file "
-      "was left as it was.";
+  const QString readOnly = ": " + kReadOnly + "\r\nThe file was left as it was.";
   struct Case {
     QPushButton *button;
     QString said;
