@@ -47,6 +47,11 @@ struct ReplaceWork {
   std::chrono::milliseconds longest = lockWaitLimit();
 };
 
+// Why a file that this user may not write is refused, whoever writes it (a
+// replace, Export): read-only is the user's word that it must not change.
+// `again` is what to do once it is writable: "save again".
+QString readOnlyFileRefusal(const QString &again);
+
 // Replaces (or creates) a file of the program's own folders (a lottery's draw
 // file, the settings file) with `bytes` through a temporary file in the same
 // folder, renamed over the old file once it is complete. On failure the old
@@ -82,10 +87,12 @@ struct ReplaceOutcome {
 ReplaceOutcome replaceFileIfUnchanged(const QString &path, const QByteArray &bytes, const FileStamp &expected,
                                       const ReplaceWork &work = {});
 
-// Replaces a file that the user chose anywhere (Export) the same way, except
-// that a symbolic link there is written through to the file it names, as the
-// user chose it.
-std::optional<QString> replaceChosenFileAtomically(const QString &path, const QByteArray &bytes);
+// Replaces a file that the user chose anywhere (Export) the same way: a file
+// this user may not write is refused with readOnlyFileRefusal(again), and a
+// symbolic link there is written through to the file it names, as the user
+// chose it.
+std::optional<QString> replaceChosenFileAtomically(const QString &path, const QByteArray &bytes,
+                                                   const QString &again);
 
 // Creates the file `path` empty, never over anything already there, a link
 // included; a link, or a folder that is one, is refused like a replace.

@@ -989,6 +989,36 @@ TEST_F(DrawEditorTest, ExportCopiesTheFileAsLastSaved) {
   EXPECT_EQ(home.readFile(target), saved);  // the earlier export was not spoilt
 }
 
+// A file the user made read-only where Export is to write (the dialog's
+// own question, whether to replace it, answered Yes) is refused in Save's
+// words, and stays as it was, its mode too; a link to it is refused alike.
+// (Root may write it: run as root, the test runs as another user.)
+TEST_F(DrawEditorTest, ExportRefusesAReadOnlyFileInSavesWords) {
+  if (test::ranAsAnotherUser())
+    return;
+  open("125 1 2 3\r\n");
+  const QByteArray kept = "7 1 1 1\r\n";
+  const QString target = home.writeFile("out/NY.txt", kept), link = home.path() + "/out/link.txt";
+  ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0444), 0);
+  ASSERT_TRUE(QFile::link(target, link));
+  for (const QString &chosen : {target, link}) {
+    platform.messages.clear();
+    platform.saveFiles = {chosen};
+    click(editor->Command16);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.lastMessage().text, "Cannot export the draw file " + path + " to " + chosen + ": " +
+                                               kReadOnly.arg("export again") + "\r\nNothing was exported.");
+    EXPECT_EQ(platform.lastMessage().title, "Error:");
+    EXPECT_EQ(home.readFile(target), kept);
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    QStringList entries = QDir(home.path() + "/out").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    entries.sort();
+    EXPECT_EQ(entries, (QStringList{"NY.txt", "link.txt"}));
+  }
+}
+
 TEST_F(DrawEditorTest, DownloadAndHelpOpenPages) {
   open("");
   platform.answers = {MessageAnswer::No};
