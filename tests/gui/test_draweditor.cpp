@@ -872,7 +872,7 @@ TEST_F(DrawEditorTest, SaveAndImportRefuseAReadOnlyFile) {
 TEST_F(DrawEditorTest, NoOtherButtonActsWhileSaving) {
   open("125 1 2 3\r\n126 4 5 6\r\n");
   clickCell(0, 0);
-  // Queued now, delivered while the save lets waiting events through.
+  // Queued now, delivered while the save waits, when the window takes no input.
   QMetaObject::invokeMethod(editor->Command12, "click", Qt::QueuedConnection);
   QMetaObject::invokeMethod(editor->Command10, "click", Qt::QueuedConnection);
   click(editor->Command13);

@@ -403,7 +403,6 @@ DrawEditor::LoadReport DrawEditor::InitDrawingsGrid() {
   {
     WaitCursor wait;
     model_->setHeaderTexts(kHeadersAfterReload);
-    QCoreApplication::processEvents();
     report = LoadDrawingsGrid();
     MSFlexGrid1->show();
   }
@@ -636,12 +635,13 @@ void DrawEditor::SaveDrawings() {
     showError(*refusal);
     return;
   }
+  // The bytes are built here, from the rows the window shows, under the
+  // caption and the hourglass; the replace then waits on a thread of its own.
   setWindowTitle(kSaving);
   const QString path = programState().DataFilePath;
   DrawFileBuild build;
   {
     WaitCursor wait;
-    QCoreApplication::processEvents();
     try {
       build = buildDrawFile(model_->rows());
     } catch (const std::bad_alloc &) {
