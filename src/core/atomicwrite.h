@@ -28,8 +28,11 @@ bool isTemporaryFileName(QByteArrayView name, QByteArrayView fileName);
 constexpr char kLockFileSuffix[] = "..lock";
 
 // How long a replace waits at most for the lock that another replace of its
-// file holds: 20 seconds, the program's limit, unless set otherwise (the
-// tests wait well under a second).
+// file holds: 20 seconds, the program's limit. The limit in force
+// (lockWaitLimit) is that unless set otherwise (the tests wait well under a
+// second); a window reads it on its own thread when the user asks for a
+// task, and hands it to the task it builds then, so a limit set later
+// changes no task already asked for.
 constexpr std::chrono::milliseconds kLockWaitLimit{20000};
 std::chrono::milliseconds lockWaitLimit();
 void setLockWaitLimit(std::chrono::milliseconds limit);
@@ -44,7 +47,7 @@ struct ReplaceWork {
   // What a refusal asks the user to do once its cause is gone: "Please
   // remove it and save again."
   QString again = QStringLiteral("save again");
-  std::chrono::milliseconds longest = lockWaitLimit();
+  std::chrono::milliseconds longest = kLockWaitLimit;
 };
 
 // Why a file that this user may not write is refused, whoever writes it (a

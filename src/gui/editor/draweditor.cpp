@@ -594,9 +594,9 @@ void DrawEditor::showError(const QString &text) { platform_.message(this, text, 
 void DrawEditor::replaceIfStillTheFileRead(const QByteArray &bytes, const Replacing &how, const FileStamp &expected,
                                            std::function<void(const ReplaceOutcome &)> then) {
   const QString path = programState().DataFilePath;
-  const ReplaceWork work{.task = how.task, .again = how.again};
   whileWindowWaits<ReplaceOutcome>(
-      this, how.caption, [path, bytes, expected, work] { return replaceFileIfUnchanged(path, bytes, expected, work); },
+      this, how.caption,
+      [path, bytes, expected, work = how.work] { return replaceFileIfUnchanged(path, bytes, expected, work); },
       [this, path, bytes, how, then = std::move(then)](const ReplaceOutcome &outcome) {
         if (outcome.result == ReplaceOutcome::Result::Written)
           fileRead_ = outcome.stamp;
@@ -661,7 +661,9 @@ void DrawEditor::SaveDrawings() {
     return;
   }
   busy.handOver();
-  const Replacing saving{kSaving, QStringLiteral("save"), QStringLiteral("save again"),
+  const Replacing saving{kSaving,
+                         {.task = QStringLiteral("save"), .again = QStringLiteral("save again"),
+                          .longest = lockWaitLimit()},
                          QStringLiteral("the draws shown here"), QStringLiteral("saves nothing")};
   replaceIfStillTheFileRead(build.bytes, saving, fileRead_, [this, path](const ReplaceOutcome &outcome) {
     if (outcome.result == ReplaceOutcome::Result::Failed) {
@@ -706,7 +708,9 @@ void DrawEditor::ImportDrawings() {
     return;
   }
   busy.handOver();
-  const Replacing importing{kImporting, QStringLiteral("import"), QStringLiteral("import again"),
+  const Replacing importing{kImporting,
+                            {.task = QStringLiteral("import"), .again = QStringLiteral("import again"),
+                             .longest = lockWaitLimit()},
                             QStringLiteral("the imported file"), QStringLiteral("imports nothing")};
   const QString file = *chosen;
   replaceIfStillTheFileRead(source.data, importing, fileRead_, [this, path, file](const ReplaceOutcome &outcome) {
