@@ -238,9 +238,7 @@ std::optional<QString> readOnlyRefusal(const Folder &folder, const ReplaceWork &
   if (!there || !S_ISREG(there->st_mode) ||
       ::faccessat(folder.fd.get(), name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0 || errno != EACCES)
     return std::nullopt;
-  return QStringLiteral("It is read-only, and Corvessa never writes over a read-only file. Make it writable, then "
-                        "%1.")
-      .arg(work.again);
+  return readOnlyFileRefusal(work.again);
 }
 
 // Whether the file at `path` (not a link: `now` is its stat) is still the
@@ -321,6 +319,12 @@ QString failureReason(const QFileDevice &file, int systemError) {
 }
 
 }  // namespace
+
+QString readOnlyFileRefusal(const QString &again) {
+  return QStringLiteral("It is read-only, and Corvessa never writes over a read-only file. Make it writable, then "
+                        "%1.")
+      .arg(again);
+}
 
 bool isTemporaryFileName(QByteArrayView name, QByteArrayView fileName) {
   if (fileName.isEmpty() || name.size() != fileName.size() + kTemporarySuffixBytes || !name.startsWith(fileName))
@@ -445,7 +449,14 @@ ReplaceOutcome replaceFileIfUnchanged(const QString &path, const QByteArray &byt
   return replaceUnderLock(path, bytes, &expected, work);
 }
 
-std::optional<QString> replaceChosenFileAtomically(const QString &path, const QByteArray &bytes) {
+std::optional<QString> replaceChosenFileAtomically(const QString &path, const QByteArray &bytes,
+                                                   const QString &again) {
+  // As a replace refuses it, in its words; a link is followed, to the file the user chose.
+  const QByteArray name = QFile::encodeName(path);
+  struct stat there {};
+  if (::stat(name.constData(), &there) == 0 && S_ISREG(there.st_mode) &&
+      ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+    return readOnlyFileRefusal(again);
   QSaveFile file(path);
   // Never fall back to writing the old file in place: that could leave it half written.
   file.setDirectWriteFallback(false);

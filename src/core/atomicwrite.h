@@ -28,8 +28,11 @@ bool isTemporaryFileName(QByteArrayView name, QByteArrayView fileName);
 constexpr char kLockFileSuffix[] = "..lock";
 
 // How long a replace waits at most for the lock that another replace of its
-// file holds: 20 seconds, the program's limit, unless set otherwise (the
-// tests wait well under a second).
+// file holds: 20 seconds, the program's limit. The limit in force
+// (lockWaitLimit) is that unless set otherwise (the tests wait well under a
+// second); a window reads it on its own thread when the user asks for a
+// task, and hands it to the task it builds then, so a limit set later
+// changes no task already asked for.
 constexpr std::chrono::milliseconds kLockWaitLimit{20000};
 std::chrono::milliseconds lockWaitLimit();
 void setLockWaitLimit(std::chrono::milliseconds limit);
@@ -44,8 +47,13 @@ struct ReplaceWork {
   // What a refusal asks the user to do once its cause is gone: "Please
   // remove it and save again."
   QString again = QStringLiteral("save again");
-  std::chrono::milliseconds longest = lockWaitLimit();
+  std::chrono::milliseconds longest = kLockWaitLimit;
 };
+
+// Why a file that this user may not write is refused, whoever writes it (a
+// replace, Export): read-only is the user's word that it must not change.
+// `again` is what to do once it is writable: "save again".
+QString readOnlyFileRefusal(const QString &again);
 
 // Replaces (or creates) a file of the program's own folders (a lottery's draw
 // file, the settings file) with `bytes` through a temporary file in the same
@@ -82,10 +90,12 @@ struct ReplaceOutcome {
 ReplaceOutcome replaceFileIfUnchanged(const QString &path, const QByteArray &bytes, const FileStamp &expected,
                                       const ReplaceWork &work = {});
 
-// Replaces a file that the user chose anywhere (Export) the same way, except
-// that a symbolic link there is written through to the file it names, as the
-// user chose it.
-std::optional<QString> replaceChosenFileAtomically(const QString &path, const QByteArray &bytes);
+// Replaces a file that the user chose anywhere (Export) the same way: a file
+// this user may not write is refused with readOnlyFileRefusal(again), and a
+// symbolic link there is written through to the file it names, as the user
+// chose it.
+std::optional<QString> replaceChosenFileAtomically(const QString &path, const QByteArray &bytes,
+                                                   const QString &again);
 
 // Creates the file `path` empty, never over anything already there, a link
 // included; a link, or a folder that is one, is refused like a replace.

@@ -78,10 +78,10 @@ std::optional<QString> makeUserFolder(const QString &folder) {
 
 }  // namespace
 
-std::optional<QString> writeCurrentLotteryName(const QString &fileName) {
+std::optional<QString> writeCurrentLotteryName(const QString &fileName, std::chrono::milliseconds lockWait) {
   // A folder that cannot be made is said by the write.
   makeUserFolder(settingsFolder());
-  const ReplaceWork work{.task = QStringLiteral("write"), .again = QStringLiteral("try again")};
+  const ReplaceWork work{.task = QStringLiteral("write"), .again = QStringLiteral("try again"), .longest = lockWait};
   if (const std::optional<QString> failed =
           replaceFileAtomically(settingsFilePath(), currentLotteryRecord(fileName), work))
     return QStringLiteral("Cannot write the settings file %1: %2").arg(settingsFilePath(), *failed);
@@ -97,30 +97,30 @@ namespace {
 
 // The first lottery and the settings file that names it. An existing file of
 // that name is kept as it is.
-std::optional<QString> makeFirstLottery() {
+std::optional<QString> makeFirstLottery(std::chrono::milliseconds lockWait) {
   const QString first = QString::fromLatin1(kFirstLotteryName);
   const CreateOutcome made = createLotteryFile(first);
   if (made.result == CreateResult::Failed)
     return made.error;
-  return writeCurrentLotteryName(first + kLotteryExtension);
+  return writeCurrentLotteryName(first + kLotteryExtension, lockWait);
 }
 
 }  // namespace
 
-std::optional<QString> prepareProgramFolders() {
+std::optional<QString> prepareProgramFolders(std::chrono::milliseconds lockWait) {
   if (const std::optional<QString> failed = makeUserFolder(dataFolder()))
     return QStringLiteral("Cannot create the data folder %1: %2").arg(dataFolder(), *failed);
   if (const std::optional<QString> failed = makeUserFolder(settingsFolder()))
     return QStringLiteral("Cannot create the settings folder %1: %2").arg(settingsFolder(), *failed);
   if (QFileInfo::exists(settingsFilePath()))
     return std::nullopt;
-  return makeFirstLottery();
+  return makeFirstLottery(lockWait);
 }
 
-StartLottery startCurrentLottery() {
+StartLottery startCurrentLottery(std::chrono::milliseconds lockWait) {
   StartLottery start;
   start.fileName = QString::fromLatin1(kFirstLotteryName) + kLotteryExtension;
-  if (const std::optional<QString> problem = prepareProgramFolders()) {
+  if (const std::optional<QString> problem = prepareProgramFolders(lockWait)) {
     // The settings file could not be made; that is said, and the first lottery stands in.
     start.problem = problem;
     if (!QFileInfo::exists(settingsFilePath()))
@@ -148,7 +148,7 @@ StartLottery startCurrentLottery() {
     said << *start.problem;
   said << refusal + QStringLiteral("\r\nCorvessa goes on as at a first start, with the lottery %1.")
                         .arg(QString::fromLatin1(kFirstLotteryName));
-  if (const std::optional<QString> failed = makeFirstLottery())
+  if (const std::optional<QString> failed = makeFirstLottery(lockWait))
     said << *failed;
   start.problem = said.join(QStringLiteral("\r\n"));
   return start;

@@ -2,6 +2,7 @@
 #include "core/atomicwrite.h"
 
 #include <QString>
+#include <chrono>
 #include <optional>
 
 namespace corvessa {
@@ -13,17 +14,20 @@ QByteArray currentLotteryRecord(const QString &fileName);
 // The settings file holds one name; a file longer than this is not read.
 constexpr qint64 kMaxSettingsFileBytes = qint64(64) << 10;
 
-// Replaces the settings file atomically. On failure returns what failed and
-// leaves the old file as it was.
-std::optional<QString> writeCurrentLotteryName(const QString &fileName);
+// Replaces the settings file atomically, waiting `lockWait` at most while
+// another replace holds its lock. On failure returns what failed and leaves
+// the old file as it was.
+std::optional<QString> writeCurrentLotteryName(const QString &fileName,
+                                               std::chrono::milliseconds lockWait = kLockWaitLimit);
 
 // "Lottery:" and the file name up to and including its last dot.
 QString lotteryLabelText(const QString &fileName);
 
 // A start without the settings file (or without the folders) makes the data
-// and settings folders, a first empty lottery and the settings file. Returns
-// what failed, if anything; the program goes on either way.
-std::optional<QString> prepareProgramFolders();
+// and settings folders, a first empty lottery and the settings file (its
+// write waits `lockWait` at most for the lock). Returns what failed, if
+// anything; the program goes on either way.
+std::optional<QString> prepareProgramFolders(std::chrono::milliseconds lockWait = kLockWaitLimit);
 extern const char *const kFirstLotteryName;
 
 // The current lottery at a start: the folders prepared, then the settings
@@ -35,7 +39,7 @@ struct StartLottery {
   QString fileName;  // in the data folder
   std::optional<QString> problem;
 };
-StartLottery startCurrentLottery();
+StartLottery startCurrentLottery(std::chrono::milliseconds lockWait = kLockWaitLimit);
 
 // The one rule for a lottery's name, whichever way it comes: typed for New
 // Lottery, or as its file name NAME.txt from the settings file or from Select

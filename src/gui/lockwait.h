@@ -8,7 +8,8 @@
 // over it can be answered), its close box does nothing, the pointer is the
 // hourglass and its caption, when one is given, says what it waits for. A
 // message that another part of the program shows meanwhile is answered as
-// ever, and the wait keeps its limit (core's lockWaitLimit) whatever shows.
+// ever, and the wait keeps its limit whatever shows: the one the window gave
+// the task when the user asked for it (core's lockWaitLimit then).
 //
 // When the work has ended, the window is given back (controls, caption,
 // focus, pointer) and `done` runs on its thread, from whichever event loop

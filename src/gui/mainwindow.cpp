@@ -277,8 +277,8 @@ void MainWindow::makeCurrent(const QString &fileName, const std::function<std::o
   // the program ends during the wait.
   whileWindowWaits<std::optional<QString>>(
       this, kSaving,
-      [fileName, undo]() -> std::optional<QString> {
-        std::optional<QString> problem = writeCurrentLotteryName(fileName);
+      [fileName, undo, lockWait = lockWaitLimit()]() -> std::optional<QString> {
+        std::optional<QString> problem = writeCurrentLotteryName(fileName, lockWait);
         if (!problem)
           return std::nullopt;
         *problem += QStringLiteral("\r\nThe current lottery stays as it was.");

@@ -60,13 +60,15 @@ void StartWindow::Command1_Click() { openPage(platform_, this, homePageAddress()
 void StartWindow::Command2_Click() {
   // The one game is always chosen. The start may write the settings file,
   // and so wait for its lock.
-  whileWindowWaits<StartLottery>(this, QString(), startCurrentLottery, [this](const StartLottery &start) {
-    // Gone before the main window's load says what it found wrong, so that
-    // no welcome window waits behind that message.
-    hide();
-    MainWindow::showMain(platform_, start);
-    close();
-  });
+  whileWindowWaits<StartLottery>(
+      this, QString(), [lockWait = lockWaitLimit()] { return startCurrentLottery(lockWait); },
+      [this](const StartLottery &start) {
+        // Gone before the main window's load says what it found wrong, so that
+        // no welcome window waits behind that message.
+        hide();
+        MainWindow::showMain(platform_, start);
+        close();
+      });
 }
 
 }  // namespace corvessa

@@ -13,6 +13,7 @@
 #include "support/core/fiforelease.h"
 #include "support/core/heldlock.h"
 #include "support/core/memoryfailure.h"
+#include "support/core/otheruser.h"
 #include "support/core/qtprint.h"
 #include "support/core/socketfile.h"
 #include "support/core/testhome.h"
@@ -822,20 +823,23 @@ TEST_F(DrawEditorTest, AMessageThatComesWhileSaveWaitsIsAnsweredAndNeverHoldsThe
   }
 }
 
+// Why a file the user made read-only is refused, %1 what to do once it is writable.
+const QString kReadOnly =
+    "It is read-only, and Corvessa never writes over a read-only file. Make it writable, then %1.";
+
 // A draw file the user made read-only is the user's word that it must not
 // change: Save and Import refuse it, naming it and saying so, and leave the
 // file, its mode and the edits as they were, with no lock file or temporary
-// file beside it. Made writable again, it is saved.
+// file beside it. Made writable again, it is saved. (Root may write it: run
+// as root, the test runs as another user.)
 TEST_F(DrawEditorTest, SaveAndImportRefuseAReadOnlyFile) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "root may write over a read-only file: run as another user to see it refused";
+  if (test::ranAsAnotherUser())
+    return;
   const QByteArray original = "125 1 2 3\r\n";
   open(original);
   typeRow(1, {"126", "4", "5", "6"});
   ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);
-  const QString readOnly =
-      ": It is read-only, and Corvessa never writes over a read-only file. Make it writable, then %1.\r\nThe file "
-      "was left as it was.";
+  const QString readOnly = ": " + kReadOnly + "\r\nThe file was left as it was.";
   struct Case {
     QPushButton *button;
     QString said;
@@ -868,7 +872,7 @@ TEST_F(DrawEditorTest, SaveAndImportRefuseAReadOnlyFile) {
 TEST_F(DrawEditorTest, NoOtherButtonActsWhileSaving) {
   open("125 1 2 3\r\n126 4 5 6\r\n");
   clickCell(0, 0);
-  // Queued now, delivered while the save lets waiting events through.
+  // Queued now, delivered while the save waits, when the window takes no input.
   QMetaObject::invokeMethod(editor->Command12, "click", Qt::QueuedConnection);
   QMetaObject::invokeMethod(editor->Command10, "click", Qt::QueuedConnection);
   click(editor->Command13);
@@ -983,6 +987,36 @@ TEST_F(DrawEditorTest, ExportCopiesTheFileAsLastSaved) {
     EXPECT_TRUE(platform.lastMessage().text.contains(bad.path)) << platform.lastMessage().text.toStdString();
   }
   EXPECT_EQ(home.readFile(target), saved);  // the earlier export was not spoilt
+}
+
+// A file the user made read-only where Export is to write (the dialog's
+// own question, whether to replace it, answered Yes) is refused in Save's
+// words, and stays as it was, its mode too; a link to it is refused alike.
+// (Root may write it: run as root, the test runs as another user.)
+TEST_F(DrawEditorTest, ExportRefusesAReadOnlyFileInSavesWords) {
+  if (test::ranAsAnotherUser())
+    return;
+  open("125 1 2 3\r\n");
+  const QByteArray kept = "7 1 1 1\r\n";
+  const QString target = home.writeFile("out/NY.txt", kept), link = home.path() + "/out/link.txt";
+  ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0444), 0);
+  ASSERT_TRUE(QFile::link(target, link));
+  for (const QString &chosen : {target, link}) {
+    platform.messages.clear();
+    platform.saveFiles = {chosen};
+    click(editor->Command16);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.lastMessage().text, "Cannot export the draw file " + path + " to " + chosen + ": " +
+                                               kReadOnly.arg("export again") + "\r\nNothing was exported.");
+    EXPECT_EQ(platform.lastMessage().title, "Error:");
+    EXPECT_EQ(home.readFile(target), kept);
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    QStringList entries = QDir(home.path() + "/out").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    entries.sort();
+    EXPECT_EQ(entries, (QStringList{"NY.txt", "link.txt"}));
+  }
 }
 
 TEST_F(DrawEditorTest, DownloadAndHelpOpenPages) {

@@ -17,6 +17,7 @@
 #include "support/core/diskfailure.h"
 #include "support/core/heldlock.h"
 #include "support/core/menuitems.h"
+#include "support/core/pausedstat.h"
 #include "support/core/qtprint.h"
 #include "support/core/testhome.h"
 #include "support/gui/fakeplatform.h"
@@ -751,6 +752,41 @@ TEST_F(Shell, NewLotteryEndedDuringItsWaitLeavesNoFile) {
   EXPECT_EQ(settingsBytes(), settings);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(windowWaitsRunning(), 0);
+}
+
+// A wait's limit is the one in force when the user asked: a limit set
+// while the work is on its way to the lock (held up here before it writes
+// the settings file) changes nothing of it. New Lottery and the first start
+// each write the settings file on a thread of their own.
+TEST_F(Shell, ALimitSetAfterTheUserAskedLeavesTheWaitAsItWas) {
+  for (const bool firstStart : {false, true}) {
+    SCOPED_TRACE(firstStart ? "the first start" : "New Lottery");
+    TestHome fresh;
+    MainWindow *main = firstStart ? nullptr : openMain();
+    QPointer<StartWindow> start = firstStart ? new StartWindow(platform) : nullptr;
+    if (start)
+      start->show();
+    test::LockWaitLimit limit(std::chrono::milliseconds(300));
+    test::HeldLock held(settingsFilePath() + "..lock", std::chrono::seconds(10));
+    ASSERT_TRUE(held.held());
+    platform.messages.clear();
+    platform.inputs = {"Fresh"};
+    test::PausedStat paused(QFile::encodeName(QDir::cleanPath(settingsFolder())));
+    if (start)
+      QTest::mouseClick(start->Command2, Qt::LeftButton);
+    else
+      main->caixinjiancaipiao_Click();
+    ASSERT_TRUE(paused.reached());
+    test::LockWaitLimit later(std::chrono::seconds(20));
+    paused.release();
+    test::finishWindowWaits();
+    // The start says what failed over the main window, once that is on the screen.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !platform.messages.empty(); }));
+    EXPECT_TRUE(platform.lastMessage().text.contains("The write has waited 0.3 seconds for its lock file " +
+                                                     settingsFilePath() + "..lock"))
+        << platform.lastMessage().text.toStdString();
+    test::destroyAllWindows();
+  }
 }
 
 TEST_F(Shell, SelectLotteryMessagesForEachPath) {

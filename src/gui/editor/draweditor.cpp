@@ -404,7 +404,6 @@ DrawEditor::LoadReport DrawEditor::InitDrawingsGrid() {
   {
     WaitCursor wait;
     model_->setHeaderTexts(kHeadersAfterReload);
-    QCoreApplication::processEvents();
     report = LoadDrawingsGrid();
     MSFlexGrid1->show();
   }
@@ -596,9 +595,9 @@ void DrawEditor::showError(const QString &text) { platform_.message(this, text, 
 void DrawEditor::replaceIfStillTheFileRead(const QByteArray &bytes, const Replacing &how, const FileStamp &expected,
                                            std::function<void(const ReplaceOutcome &)> then) {
   const QString path = programState().DataFilePath;
-  const ReplaceWork work{.task = how.task, .again = how.again};
   whileWindowWaits<ReplaceOutcome>(
-      this, how.caption, [path, bytes, expected, work] { return replaceFileIfUnchanged(path, bytes, expected, work); },
+      this, how.caption,
+      [path, bytes, expected, work = how.work] { return replaceFileIfUnchanged(path, bytes, expected, work); },
       [this, path, bytes, how, then = std::move(then)](const ReplaceOutcome &outcome) {
         if (outcome.result == ReplaceOutcome::Result::Written)
           fileRead_ = outcome.stamp;
@@ -637,12 +636,13 @@ void DrawEditor::SaveDrawings() {
     showError(*refusal);
     return;
   }
+  // The bytes are built here, from the rows the window shows, under the
+  // caption and the hourglass; the replace then waits on a thread of its own.
   setWindowTitle(kSaving);
   const QString path = programState().DataFilePath;
   DrawFileBuild build;
   {
     WaitCursor wait;
-    QCoreApplication::processEvents();
     try {
       build = buildDrawFile(model_->rows());
     } catch (const std::bad_alloc &) {
@@ -662,7 +662,9 @@ void DrawEditor::SaveDrawings() {
     return;
   }
   busy.handOver();
-  const Replacing saving{kSaving, QStringLiteral("save"), QStringLiteral("save again"),
+  const Replacing saving{kSaving,
+                         {.task = QStringLiteral("save"), .again = QStringLiteral("save again"),
+                          .longest = lockWaitLimit()},
                          QStringLiteral("the draws shown here"), QStringLiteral("saves nothing")};
   replaceIfStillTheFileRead(build.bytes, saving, fileRead_, [this, path](const ReplaceOutcome &outcome) {
     if (outcome.result == ReplaceOutcome::Result::Failed) {
@@ -707,7 +709,9 @@ void DrawEditor::ImportDrawings() {
     return;
   }
   busy.handOver();
-  const Replacing importing{kImporting, QStringLiteral("import"), QStringLiteral("import again"),
+  const Replacing importing{kImporting,
+                            {.task = QStringLiteral("import"), .again = QStringLiteral("import again"),
+                             .longest = lockWaitLimit()},
                             QStringLiteral("the imported file"), QStringLiteral("imports nothing")};
   const QString file = *chosen;
   replaceIfStillTheFileRead(source.data, importing, fileRead_, [this, path, file](const ReplaceOutcome &outcome) {
@@ -760,7 +764,7 @@ void DrawEditor::ExportDrawings() {
   const FileContent source = readWholeFile(path);
   std::optional<QString> failure = source.error;
   if (!failure)
-    failure = replaceChosenFileAtomically(*chosen, source.data);
+    failure = replaceChosenFileAtomically(*chosen, source.data, QStringLiteral("export again"));
   if (failure) {
     showError(QStringLiteral("Cannot export the draw file %1 to %2: %3%4Nothing was exported.")
                   .arg(path, *chosen, *failure, kCrLf));

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/atomicwrite.h"
 #include "core/filestamp.h"
 
 #include <QDialog>
@@ -23,7 +24,6 @@ namespace corvessa {
 class Platform;
 class DesignFonts;
 class DrawingsModel;
-struct ReplaceOutcome;
 
 // Shows the draw editor modal over `owner` ("Drawings").
 void showDrawEditor(QWidget *owner, Platform &platform);
@@ -103,11 +103,12 @@ class DrawEditor final : public QDialog {
   // The refusal of Save or Export (`what`) after a load that could not read
   // the file: writing the grid would replace draws the editor never showed.
   std::optional<QString> unreadFileRefusal(const QString &what) const;
-  // What a replace of the lottery's file is, in the editor's words.
+  // What a replace of the lottery's file is, in the editor's words, and the
+  // task that runs it: built when the user asks, with the lock wait's limit
+  // in force then, and kept for every replace the task makes.
   struct Replacing {
     QString caption;      // while it runs: "Saving,Please wait......"
-    QString task;         // "save"
-    QString again;        // what a refusal asks for once its cause is gone: "save again"
+    ReplaceWork work;     // "save"; a refusal asks to "save again"
     QString replacement;  // what Yes to a question puts in the file: "the draws shown here"
     QString nothingDone;  // what No does: "saves nothing"
   };

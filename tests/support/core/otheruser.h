@@ -1,0 +1,16 @@
+#pragma once
+// Root may write over a read-only file, so a test that shows such a file
+// refused must meet the refusal as another user. Run as root, the running
+// test runs again in a child of this test program that has become the
+// unprivileged user `nobody`, headless, with a home, runtime and temporary
+// folder of its own that it owns, and the child's outcome is this test's:
+// a failure there fails it here, with the child's output. Run by any other
+// user, the test runs here as it is.
+// Usage, first in the test: if (test::ranAsAnotherUser()) return;
+
+namespace corvessa::test {
+
+// True when the test ran in the child (root); false when it runs here.
+bool ranAsAnotherUser();
+
+}  // namespace corvessa::test
