@@ -51,7 +51,8 @@ TEST(ProgramFolders, UserFilesAndHelpPagesInEachLayout) {
     EXPECT_EQ(folders.user, c.user) << c.what;
     EXPECT_EQ(folders.help, c.help) << c.what;
     // Removing an installation's folders never takes the user's files with it.
-    if (folders.installed)
+    if (folders.installed) {
       EXPECT_FALSE(folders.help.startsWith(folders.user + "/")) << c.what;
+    }
   }
 }
