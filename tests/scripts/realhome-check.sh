@@ -60,6 +60,7 @@ check "the desktop's recent files" "echo x >> .local/share/recently-used.xbel" p
 check "another program's settings" "echo x >> .config/otherprogram/settings.conf; rm .config/otherprogram/settings.conf" passes
 check "fontconfig's cache" "echo x > .cache/fontconfig/abc-le64.cache-8" passes
 check "a user's file at depth" "echo x >> projects/notes/todo.txt" passes
+check "an editor's numbered backup" "echo x > projects/notes/todo.txt.~1234~" passes
 check "another checkout of Corvessa" "echo x >> src/old/corvessa/README.md" passes
 check "a cache outside the home" "mkdir -p ../elsewhere/otherbrowser && echo x > ../elsewhere/otherbrowser/data" \
       passes XDG_CACHE_HOME="$scratch/elsewhere"
@@ -85,4 +86,6 @@ check "Qt's cache of a test program" \
 check "a program folder at depth" "mkdir -p projects/lotteries/Varnel3 && echo x > projects/lotteries/Varnel3/shujuwenjian.ini" \
       "made:    $home/projects/lotteries/Varnel3/shujuwenjian.ini"
 check "a save's lock at depth" "echo x > projects/notes/NY.txt..lock" "made:    $home/projects/notes/NY.txt..lock"
+check "a save's temporary file at depth" "echo x > projects/notes/NY.txt.~a1B2c" \
+      "made:    $home/projects/notes/NY.txt.~a1B2c"
 echo "the home check passes other programs' writes and fails on those of Qt and Corvessa"

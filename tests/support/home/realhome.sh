@@ -57,7 +57,7 @@ watched() {
   done < <(xdg_folders | sort -u)
   find "${roots[@]}" \( "${prune[@]}" \) -prune -o \
     \( -name QtProject.conf -o -name Varnel3 -o -name shujuwenjian.ini \
-       -o -iname '*.txt..lock' -o -iname '*.txt.~?????' \) -print0 2>/dev/null || true
+       -o -iname '*.txt..lock' -o -iname '*.txt.~[[:alnum:]][[:alnum:]][[:alnum:]][[:alnum:]][[:alnum:]]' \) -print0 2>/dev/null || true
   while IFS= read -r folder; do
     [ -d "$folder" ] && find "$folder" -mindepth 1 -maxdepth 1 -iname 'corvessa*' -print0 2>/dev/null
   done < <(xdg_folders | sort -u)
