@@ -17,8 +17,9 @@
 #    an installed Corvessa's files, and where Qt keeps an application's
 #    settings and caches (qmlcache, shader caches).
 # Left alone: fontconfig's and Mesa's caches, which every program on the
-# desktop writes, and the FOLDERs given (the source and build folders, in
-# which the tests write by design).
+# desktop writes, the folder QtProject (Qt Creator's settings), and the
+# FOLDERs given (the source and build folders, in which the tests write by
+# design).
 # Usage: tests/support/home/realhome.sh snapshot|compare FILE [FOLDER...]
 set -euo pipefail
 home=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
@@ -55,13 +56,15 @@ watched() {
   while IFS= read -r folder; do
     case $folder in "$home" | "$home"/*) ;; *) [ -d "$folder" ] && roots+=("$folder") ;; esac
   done < <(xdg_folders | sort -u)
+  local temporary='*.txt.~[[:alnum:]][[:alnum:]][[:alnum:]][[:alnum:]][[:alnum:]]'
   find "${roots[@]}" \( "${prune[@]}" \) -prune -o \
     \( -name QtProject.conf -o -name Varnel3 -o -name shujuwenjian.ini \
-       -o -iname '*.txt..lock' -o -iname '*.txt.~[[:alnum:]][[:alnum:]][[:alnum:]][[:alnum:]][[:alnum:]]' \) -print0 2>/dev/null || true
+       -o -iname '*.txt..lock' -o -iname "$temporary" \) -print0 2>/dev/null || true
   while IFS= read -r folder; do
-    [ -d "$folder" ] && find "$folder" -mindepth 1 -maxdepth 1 -iname 'corvessa*' -print0 2>/dev/null
+    if [ -d "$folder" ]; then
+      find "$folder" -mindepth 1 -maxdepth 1 -iname 'corvessa*' -print0 2>/dev/null || true
+    fi
   done < <(xdg_folders | sort -u)
-  true
 }
 
 # One line per path: its type, then a file's size and modification time,
