@@ -2,6 +2,7 @@
 # what the package and the metainfo carry, so the two can never disagree:
 #   corvessa_read_changelog(FILE PACKAGE MAINTAINER PREFIX)
 # sets PREFIX_VERSION and PREFIX_DATE (the newest release, YYYY-MM-DD),
+# PREFIX_VERSION_AT (FILE:LINE of the newest release's heading),
 # PREFIX_EPOCH (that date's midnight UTC in seconds since 1970),
 # PREFIX_DEBIAN (the whole history in Debian's changelog format) and
 # PREFIX_RELEASES (the metainfo's <releases> element). A line the format
@@ -9,6 +10,9 @@
 # release whose version is not lower than the one above it: two packages of
 # different code never carry one version, and each release's is newer to
 # dpkg and to a repository than the one before.
+#   corvessa_changelog_is_version(PREFIX VERSION)
+# then stops the configuration, naming the newest release's line, unless
+# that release is VERSION (the project's).
 
 # The day of the week of a date, 0 for Sunday (Sakamoto's method).
 function(_corvessa_weekday year month day out)
@@ -83,6 +87,7 @@ function(corvessa_read_changelog file package maintainer prefix)
   set(version "")
   set(newestVersion "")
   set(newestDate "")
+  set(newestLine "")
   set(item "")       # the item being read, its lines as written
   set(itemText "")   # the same on one line, for the metainfo
   set(number 0)
@@ -133,6 +138,7 @@ function(corvessa_read_changelog file package maintainer prefix)
       if(newestVersion STREQUAL "")
         set(newestVersion ${version})
         set(newestDate ${date})
+        set(newestLine ${number})
       endif()
       _corvessa_debian_date(${date} debianDate)
       string(APPEND debian "${package} (${version}) unstable; urgency=medium\n\n")
@@ -157,8 +163,16 @@ function(corvessa_read_changelog file package maintainer prefix)
   string(APPEND releases "        </ul>\n      </description>\n    </release>\n")
   set(${prefix}_VERSION ${newestVersion} PARENT_SCOPE)
   set(${prefix}_DATE ${newestDate} PARENT_SCOPE)
+  set(${prefix}_VERSION_AT "${file}:${newestLine}" PARENT_SCOPE)
   _corvessa_epoch(${newestDate} epoch)
   set(${prefix}_EPOCH ${epoch} PARENT_SCOPE)
   set(${prefix}_DEBIAN "${debian}" PARENT_SCOPE)
   set(${prefix}_RELEASES "  <releases>\n${releases}  </releases>" PARENT_SCOPE)
+endfunction()
+
+function(corvessa_changelog_is_version prefix version)
+  if(NOT ${prefix}_VERSION VERSION_EQUAL version)
+    message(FATAL_ERROR "${${prefix}_VERSION_AT}: the newest release is ${${prefix}_VERSION}, the project's version "
+                        "(project() in CMakeLists.txt) ${version}: the two are released together")
+  endif()
 endfunction()

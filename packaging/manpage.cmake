@@ -1,6 +1,7 @@
-# The manual page names the folder of the help pages, which lies under the
-# prefix the program is installed under. `cmake --install --prefix` chooses
-# that prefix only when it installs, so the page is written then:
+# The manual page names the folder of the help pages that its program reads:
+# an installed program's lies under the prefix it is installed under, which
+# `cmake --install --prefix` chooses only when it installs, so that page is
+# written then; the build folder's page is written when it builds.
 #   corvessa_write_manpage(TEMPLATE HELP_DIR OUTPUT)
 # writes OUTPUT from TEMPLATE (corvessa.1.in with every other variable filled
 # in by the configuration), naming HELP_DIR as the folder of the help pages.
@@ -14,12 +15,17 @@ function(corvessa_write_manpage template helpDir output)
   configure_file("${template}" "${output}" @ONLY)
 endfunction()
 
+# The build folder's page: cmake -DCORVESSA_PAGE_TEMPLATE=...
+# -DCORVESSA_PAGE_HELPDIR=... -DCORVESSA_PAGE_OUTPUT=... -P manpage.cmake
+# writes the page naming that folder.
+if(DEFINED CORVESSA_PAGE_OUTPUT)
+  corvessa_write_manpage("${CORVESSA_PAGE_TEMPLATE}" "${CORVESSA_PAGE_HELPDIR}/" "${CORVESSA_PAGE_OUTPUT}")
 # An install(CODE) step sets CORVESSA_PAGE_TEMPLATE, CORVESSA_PAGE_HELPDIR
 # (where the help pages are installed) and CORVESSA_PAGE_MANDIR
 # (GNUInstallDirs' CMAKE_INSTALL_MANDIR), each relative to the prefix or
 # absolute, and includes this file: it installs the page, compressed, for
 # the prefix being installed to.
-if(DEFINED CORVESSA_PAGE_TEMPLATE)
+elseif(DEFINED CORVESSA_PAGE_TEMPLATE)
   foreach(dir HELPDIR MANDIR)
     if(IS_ABSOLUTE "${CORVESSA_PAGE_${dir}}")
       set(full${dir} "${CORVESSA_PAGE_${dir}}")

@@ -4,6 +4,8 @@
 #include "support/core/qtprint.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -51,7 +53,20 @@ TEST(ProgramFolders, UserFilesAndHelpPagesInEachLayout) {
     EXPECT_EQ(folders.user, c.user) << c.what;
     EXPECT_EQ(folders.help, c.help) << c.what;
     // Removing an installation's folders never takes the user's files with it.
-    if (folders.installed)
+    if (folders.installed) {
       EXPECT_FALSE(folders.help.startsWith(folders.user + "/")) << c.what;
+    }
   }
+}
+
+// The build folder's manual page (man -l build/packaging/corvessa.1) names
+// the help pages that the program of this build reads, as roff spells the
+// path; the installed page's folder is install-check.sh's.
+TEST(ProgramFolders, TheBuildFoldersManualPageNamesTheHelpPagesThisBuildReads) {
+  QFile page(CORVESSA_MANUAL_PAGE);
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << CORVESSA_MANUAL_PAGE;
+  QString help = programFoldersOf(QFileInfo(CORVESSA_PROGRAM).absolutePath()).help + "/";
+  help.replace("\\", "\\e").replace("-", "\\-");
+  const QStringList lines = QString::fromUtf8(page.readAll()).split('\n');
+  EXPECT_TRUE(lines.contains(".I " + help)) << help.toStdString();
 }

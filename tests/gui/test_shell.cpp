@@ -679,7 +679,8 @@ TEST_F(Shell, NewAndSelectLotteryWaitForTheSettingsLockWithoutFreezing) {
   };
   for (const Case c : {Case{"New Lottery, let go", false, 6}, Case{"New Lottery, held past the limit", false, 0},
                        Case{"Select Lottery, let go", true, 6}, Case{"Select Lottery, held past the limit", true, 0}}) {
-    MainWindow *main = openMain();
+    // Guarded: a close box that worked during the wait would take the window.
+    QPointer<MainWindow> main = openMain();
     const QByteArray settings = settingsBytes();
     test::LockWaitLimit limit(std::chrono::milliseconds(c.releasedAtLook ? 20000 : 1500));
     test::HeldLock held(settingsFilePath() + "..lock", std::chrono::seconds(30));
@@ -700,6 +701,7 @@ TEST_F(Shell, NewAndSelectLotteryWaitForTheSettingsLockWithoutFreezing) {
     test::finishWindowWaits();
     watch.stop();
 
+    ASSERT_FALSE(main.isNull()) << c.name << ": the main window closed while it waited";
     EXPECT_GE(watch.looks(), c.releasedAtLook ? c.releasedAtLook : 2) << c.name;
     EXPECT_GE(watch.paints(), watch.looks() / 2) << c.name;
     EXPECT_TRUE(watch.hourglass()) << c.name;

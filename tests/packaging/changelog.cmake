@@ -1,18 +1,23 @@
 # The changelog's reader as the configuration runs it (packaging/changelog.cmake):
-# each release's version lies above the one below it, compared as numbers.
-# Run as cmake -P changelog.cmake; each case reads its changelog in a cmake
-# of its own, since a refused changelog stops the cmake that reads it.
+# each release's version lies above the one below it, compared as numbers,
+# and the newest is the project's. A refusal names the changelog's line
+# that holds the version at fault. Run as cmake -P changelog.cmake; each
+# case reads its changelog in a cmake of its own, since a refused changelog
+# stops the cmake that reads it.
 
 if(DEFINED CHANGELOG)
   include(${CMAKE_CURRENT_LIST_DIR}/../../packaging/changelog.cmake)
   corvessa_read_changelog(${CHANGELOG} corvessa "Maintainers <m@corvessa.invalid>" READ)
+  corvessa_changelog_is_version(READ ${PROJECT_VERSION})
   message("newest: ${READ_VERSION} (${READ_DATE})")
   return()
 endif()
 
 set(item "- What changed.\n\n")
-# Each case: its changelog, and what the reading says (a regular expression).
-set(cases numbers same sameWithZero older)
+# Each case: its changelog, the project's version, and what the reading
+# says (a regular expression; a refusal begins with the changelog's name
+# and the line at fault).
+set(cases numbers same sameWithZero older notTheProjects)
 set(numbers_text "## 15.10 (2026-12-13)\n\n${item}## 15.9 (2026-12-12)\n\n${item}## 9.12 (2026-01-02)\n\n${item}")
 set(numbers_says "newest: 15.10 \\(2026-12-13\\)")
 set(same_text "## 15.1 (2026-12-12)\n\n${item}## 15.1 (2026-12-11)\n\n${item}")
@@ -21,12 +26,21 @@ set(sameWithZero_text "## 15.1.0 (2026-12-12)\n\n${item}## 15.1 (2026-12-11)\n\n
 set(sameWithZero_says ":7: release 15.1 comes below release 15.1.0")
 set(older_text "## 15.2 (2026-12-12)\n\n${item}## 15.1 (2026-12-11)\n\n${item}## 15.3 (2026-12-10)\n\n${item}")
 set(older_says ":11: release 15.3 comes below release 15.1")
+# A release added above the project's version: the new heading's line.
+set(notTheProjects_text "## 15.3 (2026-12-13)\n\n${item}## 15.2 (2026-12-12)\n\n${item}")
+set(notTheProjects_version 15.2)
+set(notTheProjects_says ":3: the newest release is 15.3, the project's version \\(project\\(\\) in CMakeLists.txt\\) 15.2")
 
 set(failed "")
 foreach(case IN LISTS cases)
   set(path ${CMAKE_CURRENT_BINARY_DIR}/changelog-${case}.md)
   file(WRITE ${path} "# Changes\n\n${${case}_text}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${path} -P ${CMAKE_CURRENT_LIST_FILE}
+  if(NOT DEFINED ${case}_version)
+    string(REGEX MATCH "^## ([0-9.]+)" newest "${${case}_text}")
+    set(${case}_version ${CMAKE_MATCH_1})
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${path} -DPROJECT_VERSION=${${case}_version}
+                          -P ${CMAKE_CURRENT_LIST_FILE}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
   file(REMOVE ${path})
   if(${case}_says MATCHES "^newest")
@@ -36,6 +50,9 @@ foreach(case IN LISTS cases)
   endif()
   # CMake folds a long message over lines.
   string(REGEX REPLACE "[ \n]+" " " said "${out}")
+  if(NOT expectedStatus EQUAL 0)
+    string(PREPEND ${case}_says "/changelog-${case}\\.md")
+  endif()
   if(NOT status EQUAL expectedStatus OR NOT said MATCHES "${${case}_says}")
     string(APPEND failed "${case}: status ${status}, expected ${expectedStatus} and \"${${case}_says}\":\n${out}\n")
   endif()

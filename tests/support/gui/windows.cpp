@@ -34,6 +34,10 @@ WaitWatch::WaitWatch(QWidget *window, QWidget *control) : window_(window), contr
 }
 
 void WaitWatch::look() {
+  if (!window_ || !control_) {
+    timer_.stop();  // the window has gone: nothing more to look at
+    return;
+  }
   if (control_->isEnabled())
     return;  // before the wait, or in what follows it
   ++looks_;

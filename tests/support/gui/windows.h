@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QStringList>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <utility>
@@ -55,8 +56,9 @@ class WaitWatch final : public QObject {
 
  private:
   void look();
-  QWidget *window_;
-  QWidget *control_;
+  // Guarded: a wait that failed to hold the window may let it close.
+  QPointer<QWidget> window_;
+  QPointer<QWidget> control_;
   QTimer timer_;
   std::vector<std::pair<int, std::function<void()>>> actions_;
   int looks_ = 0, paints_ = 0;
