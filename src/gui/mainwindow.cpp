@@ -97,11 +97,21 @@ MainWindow::MainWindow(Platform &platform, ToolWindows &toolWindows, const Start
     connect(button, &QPushButton::clicked, this, [this, popup] { ShowCategoryMenu(popup); });
   }
 
-  Command11 = makeButton(*fonts_, this, QStringLiteral("Command11"), QStringLiteral("Help"), 2400, 2040, 2055, 255);
-  Command12 = makeButton(*fonts_, this, QStringLiteral("Command12"), QStringLiteral("New Lottery"), 2400, 2400, 2055, 255);
-  Command13 = makeButton(*fonts_, this, QStringLiteral("Command13"), QStringLiteral("Select Lottery"), 2400, 2760, 2055, 255);
-  Command14 = makeButton(*fonts_, this, QStringLiteral("Command14"), QStringLiteral("Drawings"), 2400, 3120, 2055, 255);
-  Command15 = makeButton(*fonts_, this, QStringLiteral("Command15"), QStringLiteral("Exit"), 2400, 3480, 2055, 255);
+  // The lottery buttons, in a column right of the category buttons.
+  struct LotteryButton {
+    QPushButton **button;
+    const char *name;
+    const char *caption;
+    int top;
+  };
+  const LotteryButton lotteryButtons[] = {{&Command11, "Command11", "Help", 2040},
+                                          {&Command12, "Command12", "New Lottery", 2400},
+                                          {&Command13, "Command13", "Select Lottery", 2760},
+                                          {&Command14, "Command14", "Drawings", 3120},
+                                          {&Command15, "Command15", "Exit", 3480}};
+  for (const LotteryButton &b : lotteryButtons)
+    *b.button = makeButton(*fonts_, this, QString::fromLatin1(b.name), QString::fromLatin1(b.caption), 2400, b.top,
+                           2055, 255);
 
   WebBrowser1 = new QTextBrowser(this);
   WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));

@@ -36,7 +36,6 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
-#include <optional>
 
 using namespace corvessa;
 using corvessa::test::Desktop;
@@ -116,9 +115,10 @@ TEST_P(DesktopThemesTest, TheWelcomeMainAndEditorWindowsReadOnALightAndADarkDesk
   for (const Desktop &desktop : desktops) {
     SCOPED_TRACE(desktop.name);
     DesktopPalette palette(desktop.palette);
-    std::optional<test::SolidText> solid(std::in_place);
-    const QImage solidGrab = editor.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    solid.reset();
+    const QImage solidGrab = [&] {
+      test::SolidText solid;
+      return editor.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }();
     const QImage grab = editor.grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (QLabel *step : {editor.Label4, editor.Label5}) {
       const QRect place(step->mapTo(&editor, QPoint(0, 0)), step->size());

@@ -277,8 +277,9 @@ void DrawEditor::buildDesign() {
   onTab(Text1, kEditBoxPlace);
 
   for (const ButtonDesign &design : kTabButtons) {
-    QPushButton *button = makeButton(*fonts_, page_, QString::fromLatin1(design.name), QString::fromLatin1(design.caption),
-                                     design.left, design.top, kButtonWidth, kButtonHeight);
+    QPushButton *button = makeButton(*fonts_, page_, QString::fromLatin1(design.name),
+                                     QString::fromLatin1(design.caption), design.left, design.top, kButtonWidth,
+                                     kButtonHeight);
     button->setAutoDefault(false);  // Enter in the edit box must not press a button
     designPlaces_.emplace_back(button, QRect(design.left, design.top, kButtonWidth, kButtonHeight));
     this->*design.member = button;
