@@ -108,18 +108,12 @@ bool sameDesign(const QFont &a, const QFont &b) {
          a.italic() == b.italic();
 }
 
-// Hands a key to a button's own handling, Return or Enter as the Space that
-// presses a focused button.
-template <typename Handle>
-void withReturnAsSpace(QKeyEvent *event, Handle handle) {
-  if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-    handle(event);
-    return;
-  }
-  QKeyEvent space(event->type(), Qt::Key_Space, event->modifiers(), QStringLiteral(" "), event->isAutoRepeat(),
-                  ushort(event->count()));
-  handle(&space);
-  event->setAccepted(space.isAccepted());
+// The keys that press a focused button.
+bool pressesAButton(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Whether the focus came by the keyboard: Tab, Shift+Tab or a shortcut.
+bool byKeyboard(Qt::FocusReason reason) {
+  return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
 }
 
 // The widest frame a style Debian ships draws around a push button.
@@ -240,18 +234,29 @@ void setCaption(QWidget *control, const QString &text) {
       fonts->fit(*entry);
 }
 
-DesignButton::DesignButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {}
+DesignButton::DesignButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {
+  // A click leaves the keyboard where the user was: a Return meant for the
+  // cell or the box the user typed in never presses the button clicked last.
+  setFocusPolicy(Qt::TabFocus);
+}
 
 QRect DesignButton::captionRoom() const {
   return rect().adjusted(kButtonFrame, kButtonFrame, -kButtonFrame, -kButtonFrame);
 }
 
+bool DesignButton::takesKeys() const { return hasFocus() && reachedByKeyboard_; }
+
 void DesignButton::paintEvent(QPaintEvent *) {
   // The style's bevel, focus mark and caption, as it draws a push button,
-  // but for the caption's room.
+  // but for the caption's room. The focus shows exactly where the keys
+  // press the button, the same in every style.
   QStylePainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);
+  if (takesKeys())
+    option.state |= QStyle::State_KeyboardFocusChange;
+  else
+    option.state &= ~QStyle::State_HasFocus;
   painter.drawControl(QStyle::CE_PushButtonBevel, option);
   QStyleOptionButton caption = option;
   caption.rect = captionRoom();
@@ -264,12 +269,78 @@ void DesignButton::paintEvent(QPaintEvent *) {
   }
 }
 
+// Space, Return and Enter press the button when it takes keys: down on the
+// press, clicked on the release, once however long the key is held. A held
+// key repeats as presses marked so, or, where the X server's repeats are
+// not told apart (Xvfb), as releases each followed by a press of the same
+// moment: such a press is a repeat too.
 void DesignButton::keyPressEvent(QKeyEvent *event) {
-  withReturnAsSpace(event, [this](QKeyEvent *key) { QPushButton::keyPressEvent(key); });
+  if (!pressesAButton(event->key())) {
+    QPushButton::keyPressEvent(event);
+    return;
+  }
+  if (!takesKeys()) {
+    event->ignore();  // the window's own keys, as if the button were not there
+    return;
+  }
+  const bool repeat = event->isAutoRepeat() || heldKey_ != 0 ||
+                      (event->key() == releasedKey_ && event->timestamp() != 0 && event->timestamp() == releasedAt_);
+  if (!repeat) {
+    heldKey_ = event->key();
+    setDown(true);
+  }
+  event->accept();
 }
 
 void DesignButton::keyReleaseEvent(QKeyEvent *event) {
-  withReturnAsSpace(event, [this](QKeyEvent *key) { QPushButton::keyReleaseEvent(key); });
+  if (!pressesAButton(event->key())) {
+    QPushButton::keyReleaseEvent(event);
+    return;
+  }
+  if (event->isAutoRepeat()) {
+    event->accept();
+    return;
+  }
+  releasedKey_ = event->key();
+  releasedAt_ = event->timestamp();
+  if (heldKey_ != event->key()) {
+    event->setAccepted(takesKeys());
+    return;
+  }
+  heldKey_ = 0;
+  event->accept();
+  if (isDown()) {
+    setDown(false);
+    click();
+  }
+}
+
+void DesignButton::focusInEvent(QFocusEvent *event) {
+  if (byKeyboard(event->reason()))
+    reachedByKeyboard_ = true;
+  else if (event->reason() == Qt::MouseFocusReason)
+    reachedByKeyboard_ = false;
+  // Other focus (the window coming back, a menu or a message closing, the
+  // window giving the focus back after a wait) returns to where it was.
+  QPushButton::focusInEvent(event);
+}
+
+void DesignButton::focusOutEvent(QFocusEvent *event) {
+  // The user took the keyboard elsewhere; being disabled for a while is not that.
+  if (isEnabled() && (byKeyboard(event->reason()) || event->reason() == Qt::MouseFocusReason))
+    reachedByKeyboard_ = false;
+  heldKey_ = 0;
+  QPushButton::focusOutEvent(event);
+}
+
+void DesignButton::mousePressEvent(QMouseEvent *event) {
+  // A click means the mouse: the keys no longer press the button that Tab
+  // reached before it, nor this one.
+  if (auto *focused = dynamic_cast<DesignButton *>(window()->focusWidget()); focused && focused->reachedByKeyboard_) {
+    focused->reachedByKeyboard_ = false;
+    focused->update();
+  }
+  QPushButton::mousePressEvent(event);
 }
 
 QPushButton *makeButton(DesignFonts &fonts, QWidget *parent, const QString &name, const QString &caption, int left,

@@ -102,8 +102,13 @@ class DesignFonts final : public QObject {
 void setCaption(QWidget *control, const QString &text);
 
 // The push button of a design. It paints its caption in the room inside the
-// frame its style draws, so that a style's padding never shrinks it, and
-// Return or Enter presses it as Space does, whatever the platform's theme.
+// frame its style draws, so that a style's padding never shrinks it.
+//
+// Its keys, whatever the platform's theme: Space, Return and Enter press it
+// once it was reached with the keyboard (Tab, Shift+Tab), and only then does
+// its focus show. A click never takes the keyboard from where the user was,
+// and after a click the keys press no button until Tab reaches one again:
+// one press, one action. A key held down presses it once.
 class DesignButton final : public QPushButton {
  public:
   DesignButton(const QString &caption, QWidget *parent);
@@ -111,11 +116,22 @@ class DesignButton final : public QPushButton {
   // draws wider than two pixels (Windows' raised bevel; Adwaita's border
   // with the margin of its shadow).
   QRect captionRoom() const;
+  // Whether Space, Return and Enter press it now.
+  bool takesKeys() const;
 
  protected:
   void paintEvent(QPaintEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void keyReleaseEvent(QKeyEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+
+ private:
+  bool reachedByKeyboard_ = false;
+  int heldKey_ = 0;  // the key that holds it down, until its release
+  int releasedKey_ = 0;
+  quint64 releasedAt_ = 0;
 };
 
 QPushButton *makeButton(DesignFonts &fonts, QWidget *parent, const QString &name, const QString &caption, int left,
