@@ -9,6 +9,7 @@
 #include "gui/platform/platform.h"
 #include "gui/sitepages.h"
 #include "gui/toolwindows.h"
+#include "gui/versiontext.h"
 #include "gui/widgetdesign.h"
 #include "gui/windowlife.h"
 #include "tools/menus.h"

@@ -6,6 +6,7 @@
 #include "gui/mainwindow.h"
 #include "gui/platform/platform.h"
 #include "gui/sitepages.h"
+#include "gui/versiontext.h"
 #include "gui/widgetdesign.h"
 
 #include <QButtonGroup>

@@ -229,9 +229,15 @@ void setCaption(QWidget *control, const QString &text) {
     label->setText(text);
   else if (auto *box = qobject_cast<QGroupBox *>(control))
     box->setTitle(text);
-  if (DesignFonts *fonts = DesignFonts::of(control))
-    if (DesignFonts::Entry *entry = fonts->entryOf(control))
-      fonts->fit(*entry);
+  DesignFonts *fonts = DesignFonts::of(control);
+  DesignFonts::Entry *entry = fonts ? fonts->entryOf(control) : nullptr;
+  if (!entry) {
+    qWarning("setCaption: \"%s\" is not a control of a designed window's fonts, so its caption \"%s\" "
+             "was not fitted to its room",
+             qUtf8Printable(control->objectName()), qUtf8Printable(text));
+    return;
+  }
+  fonts->fit(*entry);
 }
 
 DesignButton::DesignButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {

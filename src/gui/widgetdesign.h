@@ -7,6 +7,11 @@
 // design gives) and sets that font on the control itself. The desktop's
 // font, which a platform theme may set for the whole program at any time,
 // decides menus, messages, dialogs and tool tips, never a designed control.
+// A chart's grid is the one control of a designed window that is not
+// entered there: its font is its chart's (the grid's font size), which the
+// grid view sets on itself and its headers whenever a load gives the grid
+// its sizes, and it keeps every figure whole its own way, cell by cell.
+// The help page, a browser, takes the desktop's font, as a browser does.
 //
 // One pass over the window's controls (`DesignFonts::fit`) gives each its
 // font: the design's, or, where a control's text would not be whole in its
@@ -39,7 +44,6 @@ class QGroupBox;
 
 namespace corvessa {
 
-inline constexpr const char *kVersionText = "v15.1";
 // The size of a design's texts where it gives none.
 inline constexpr double kDesignPoints = 8.25;
 // No designed caption is shown smaller than this, whatever its room: below
@@ -98,7 +102,9 @@ class DesignFonts final : public QObject {
 
 // The one way a designed control's caption changes (a button's, an option
 // button's, a label's, a frame box's title): the text is set and the control
-// given the font that shows it whole at once.
+// given the font that shows it whole at once. A control that is not entered
+// in its window's `DesignFonts` has no design to fit it to: its text is set
+// all the same, and a warning names it, as the mistake in the code it is.
 void setCaption(QWidget *control, const QString &text);
 
 // The push button of a design. It paints its caption in the room inside the

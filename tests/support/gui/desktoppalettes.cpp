@@ -5,6 +5,7 @@
 #include "gui/widgetdesign.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFile>
@@ -24,8 +25,10 @@
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTableView>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <algorithm>
 
@@ -560,6 +563,51 @@ QStringList captionsNotAtDesignSize(QWidget *window) {
                    .arg(sizes[0].height());
   }
   return wrong;
+}
+
+namespace {
+
+// What a control shows as its text, or nothing.
+QString shownText(const QWidget *control) {
+  if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+    return button->text();
+  if (const auto *label = qobject_cast<const QLabel *>(control))
+    return label->text();
+  if (const auto *box = qobject_cast<const QGroupBox *>(control))
+    return box->title();
+  if (const auto *tabs = qobject_cast<const QTabBar *>(control))
+    return tabs->count() > 0 ? tabs->tabText(0) : QString();
+  if (const auto *edit = qobject_cast<const QLineEdit *>(control))
+    return edit->text().isEmpty() ? QStringLiteral("(a text box)") : edit->text();
+  if (qobject_cast<const QPlainTextEdit *>(control) || qobject_cast<const QTextEdit *>(control))
+    return QStringLiteral("(a text box)");
+  return {};
+}
+
+// The chart's grid has its chart's font, and the help page, a browser, the desktop's.
+bool namedException(const QWidget *control) {
+  return dynamic_cast<const GridView *>(control) || qobject_cast<const QTextBrowser *>(control);
+}
+
+}  // namespace
+
+QStringList controlsOutsideDesignFonts(QWidget *window) {
+  const DesignFonts *fonts = DesignFonts::of(window);
+  const auto entered = [fonts](const QWidget *widget) { return fonts && fonts->designFontOf(widget); };
+  QStringList outside;
+  for (QWidget *control : window->findChildren<QWidget *>()) {
+    const QString text = shownText(control);
+    if (control->isWindow() || !control->isVisibleTo(window) || text.isEmpty() || entered(control))
+      continue;
+    bool covered = false;
+    for (const QWidget *w = control; w && w != window && !covered; w = w->parentWidget())
+      covered = namedException(w) ||
+                (w != control && entered(w) && (qobject_cast<const QTabWidget *>(w) ||
+                                                qobject_cast<const QAbstractScrollArea *>(w)));
+    if (!covered)
+      outside << nameOf(control) + QLatin1Char(' ') + quoted(text);
+  }
+  return outside;
 }
 
 QStringList unreadableTexts(QWidget *window, double leastRatio) {

@@ -148,6 +148,15 @@ QStringList needlesslySmallTexts(QWidget *window);
 // and its fonts.
 QStringList captionsNotAtDesignSize(QWidget *window);
 
+// The visible controls of a designed window that show a text (buttons,
+// option buttons, labels, frames' and tabs' titles, text boxes) in a font
+// that its `DesignFonts` does not give them: neither entered there, nor a
+// part of a control entered there that holds others (a tab control, a text
+// box, a grid), nor one of the named exceptions, the chart's grid and the
+// help page. Each said as "what "text"". Empty when every text of the
+// window has its design's font.
+QStringList controlsOutsideDesignFonts(QWidget *window);
+
 // The window's texts whose ink stands out from what is behind it by less
 // than this ratio, said as "what: ink on background, ratio"; a chart's own
 // colour pairs are not judged. Empty when every text reads.
