@@ -12,7 +12,9 @@
 # dpkg and to a repository than the one before.
 #   corvessa_changelog_is_version(PREFIX VERSION)
 # then stops the configuration, naming the newest release's line, unless
-# that release is VERSION (the project's).
+# that release is VERSION (the project's) written as VERSION is: the
+# package's changelog and metainfo carry the heading's spelling and its
+# Version the project's, and dpkg reads 15.3.0 and 15.3 as two versions.
 
 # The day of the week of a date, 0 for Sunday (Sakamoto's method).
 function(_corvessa_weekday year month day out)
@@ -174,5 +176,9 @@ function(corvessa_changelog_is_version prefix version)
   if(NOT ${prefix}_VERSION VERSION_EQUAL version)
     message(FATAL_ERROR "${${prefix}_VERSION_AT}: the newest release is ${${prefix}_VERSION}, the project's version "
                         "(project() in CMakeLists.txt) ${version}: the two are released together")
+  elseif(NOT ${prefix}_VERSION STREQUAL version)
+    message(FATAL_ERROR "${${prefix}_VERSION_AT}: the newest release is written ${${prefix}_VERSION}, the project's "
+                        "version (project() in CMakeLists.txt) ${version}: the package would carry both, which "
+                        "dpkg reads as two versions: write them alike")
   endif()
 endfunction()

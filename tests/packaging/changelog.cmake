@@ -1,9 +1,9 @@
 # The changelog's reader as the configuration runs it (packaging/changelog.cmake):
 # each release's version lies above the one below it, compared as numbers,
-# and the newest is the project's. A refusal names the changelog's line
-# that holds the version at fault. Run as cmake -P changelog.cmake; each
-# case reads its changelog in a cmake of its own, since a refused changelog
-# stops the cmake that reads it.
+# and the newest is the project's, written as the project writes it. A
+# refusal names the changelog's line that holds the version at fault. Run
+# as cmake -P changelog.cmake; each case reads its changelog in a cmake of
+# its own, since a refused changelog stops the cmake that reads it.
 
 if(DEFINED CHANGELOG)
   include(${CMAKE_CURRENT_LIST_DIR}/../../packaging/changelog.cmake)
@@ -17,7 +17,7 @@ set(item "- What changed.\n\n")
 # Each case: its changelog, the project's version, and what the reading
 # says (a regular expression; a refusal begins with the changelog's name
 # and the line at fault).
-set(cases numbers same sameWithZero older notTheProjects)
+set(cases numbers same sameWithZero older notTheProjects writtenLonger writtenShorter)
 set(numbers_text "## 15.10 (2026-12-13)\n\n${item}## 15.9 (2026-12-12)\n\n${item}## 9.12 (2026-01-02)\n\n${item}")
 set(numbers_says "newest: 15.10 \\(2026-12-13\\)")
 set(same_text "## 15.1 (2026-12-12)\n\n${item}## 15.1 (2026-12-11)\n\n${item}")
@@ -30,6 +30,14 @@ set(older_says ":11: release 15.3 comes below release 15.1")
 set(notTheProjects_text "## 15.3 (2026-12-13)\n\n${item}## 15.2 (2026-12-12)\n\n${item}")
 set(notTheProjects_version 15.2)
 set(notTheProjects_says ":3: the newest release is 15.3, the project's version \\(project\\(\\) in CMakeLists.txt\\) 15.2")
+# The project's version written another way: equal as versions, but not to
+# dpkg, which would read the package's changelog and its Version apart.
+set(writtenLonger_text "## 15.3.0 (2026-12-13)\n\n${item}## 15.2 (2026-12-12)\n\n${item}")
+set(writtenLonger_version 15.3)
+set(writtenLonger_says ":3: the newest release is written 15.3.0, the project's version [^:]+ 15.3: ")
+set(writtenShorter_text "## 15.3 (2026-12-13)\n\n${item}## 15.2 (2026-12-12)\n\n${item}")
+set(writtenShorter_version 15.3.0)
+set(writtenShorter_says ":3: the newest release is written 15.3, the project's version [^:]+ 15.3.0: ")
 
 set(failed "")
 foreach(case IN LISTS cases)

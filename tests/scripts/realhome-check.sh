@@ -3,7 +3,8 @@
 # realhome.sh), in a throwaway home laid out as a desktop's: what other
 # programs write there while the tests run passes, and so does what the
 # tests write in the source and build folders; anything that Qt or Corvessa
-# writes in the home, at any depth, fails, named.
+# writes in the home, at any depth, fails, named, and the failure says how
+# to tell a test's write from another program's.
 # Usage: tests/scripts/realhome-check.sh SOURCE_DIR
 set -euo pipefail
 script=$1/tests/support/home/realhome.sh
@@ -31,6 +32,10 @@ realhome() {
     bash "$script" "$@" "$home/src/corvessa" "$home/src/corvessa/build"
 }
 
+# What a failure says last.
+again="Run the tests again to tell which: a change that comes back is a test's, one that does not was"
+again+=" a program of yours."
+
 # A case: what is done in the home between the snapshot and the compare (a
 # command run in the home), and what the compare says: "passes", or the line
 # that names what changed. Then the XDG variables set, if any.
@@ -50,6 +55,9 @@ check() {
   else
     [ "$said" != passes ] || fail "$what: the check passed"
     grep -qxF "  $expected" "$scratch/said" || fail "$what: the check did not say \"$expected\":\n$said"
+    # Both a test and a program of the user's may have made the change:
+    # only a second run tells which.
+    grep -qF "$again" "$scratch/said" || fail "$what: the check did not say \"$again\":\n$said"
   fi
 }
 

@@ -1,7 +1,6 @@
 #include "support/core/otheruser.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -82,10 +81,13 @@ bool ranAsAnotherUser() {
                   << " as another user: " << place.errorString().toStdString();
     return true;
   }
+  // The runtime folder is its user's alone, 0700 whatever the umask, as the
+  // XDG rules ask and Qt checks: QStandardPaths warns of any other mode.
   const QString home = place.path(), runtime = home + QStringLiteral("/.runtime");
-  if (!QDir().mkdir(runtime) ||
+  const QByteArray runtimeName = QFile::encodeName(runtime);
+  if (::mkdir(runtimeName.constData(), 0700) != 0 || ::chmod(runtimeName.constData(), 0700) != 0 ||
       ::chown(QFile::encodeName(home).constData(), uid, gid) != 0 ||
-      ::chown(QFile::encodeName(runtime).constData(), uid, gid) != 0) {
+      ::chown(runtimeName.constData(), uid, gid) != 0) {
     ADD_FAILURE() << "Cannot give the child that runs " << name << " as another user its folder " << home.toStdString()
                   << ": " << std::strerror(errno);
     return true;

@@ -3,7 +3,8 @@
 # in a home of its own (freshhome.sh), so nothing that the suite's programs
 # or Qt write in a home may change in this one: `snapshot FILE` writes down
 # its state, `compare FILE` fails naming each path made, changed or removed
-# since. The rest of the home is the user's, and other programs write it
+# since, and says that a second run tells a test's change from another
+# program's. The rest of the home is the user's, and other programs write it
 # while the tests run (a browser's cache, ~/.xsession-errors, the desktop's
 # recently-used.xbel): it is never looked at.
 # What is watched, each with everything below it:
@@ -97,6 +98,8 @@ case "$mode" in
       echo "FAIL: what Qt and Corvessa write in $home changed while the tests ran (a test that reached it, or" \
            "a Corvessa or a Qt program's file dialog of yours used meanwhile):" >&2
       echo "$changes" >&2
+      echo "Run the tests again to tell which: a change that comes back is a test's, one that does not was" \
+           "a program of yours." >&2
       exit 1
     fi
     echo "What Qt and Corvessa write in $home is as it was before the tests"
