@@ -5,13 +5,15 @@
 # adwaita-qt6 and qt6ct bring the toolkit styles a Debian desktop may give
 # the program besides its own two (Adwaita, Adwaita-Dark, qt6ct's), under
 # which the window tests check that every text reads and shows whole.
+# qt6-wayland, the toolkit's Wayland plugin, which the command-line tests
+# load to tell a missing plugin from a Wayland display that does not answer.
 # With --fuzz also clang and its runtime libraries (libFuzzer, ASan, UBSan),
 # which the sanitizer build needs: the tests under the sanitizers and the
 # fuzz target (scripts/sanitize.sh, scripts/fuzz.sh, CI).
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
           fonts-liberation fonts-noto-cjk xvfb xauth imagemagick xdotool
-          desktop-file-utils appstream dpkg-dev file lintian adwaita-qt6 qt6ct)
+          desktop-file-utils appstream dpkg-dev file lintian adwaita-qt6 qt6ct qt6-wayland)
 if [ "${1:-}" = "--fuzz" ]; then
   # libclang-rt-14-dev is only recommended by clang, and recommends are not installed.
   packages+=(clang libclang-rt-14-dev)

@@ -116,6 +116,11 @@ case "$recommends" in
   *xdg-utils*) ;;
   *) echo "package: Recommends lacks xdg-utils, which opens the pages: $recommends" >&2; exit 1 ;;
 esac
+suggests=$(dpkg-deb -f "$deb" Suggests)
+case "$suggests" in
+  *qt6-wayland*) ;;
+  *) echo "package: Suggests lacks qt6-wayland, the toolkit's Wayland plugin: $suggests" >&2; exit 1 ;;
+esac
 # One version in the package, its changelog and the metainfo's newest release.
 mkdir "$scratch/unpacked"
 dpkg-deb -x "$deb" "$scratch/unpacked"

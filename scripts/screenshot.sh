@@ -35,6 +35,10 @@ if [ -z "${CORVESSA_SCREENSHOT_INNER:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$out"
 fi
 wait_seconds=${CORVESSA_SCREENSHOT_WAIT:-10}
+# The windows open on the X server, which xdotool and import reach: with the
+# toolkit's Wayland plugin installed, a WAYLAND_DISPLAY of the desktop the
+# script runs from would take them there instead.
+unset WAYLAND_DISPLAY
 pid=""
 CORVESSA_HOME=$(mktemp -d)
 export CORVESSA_HOME

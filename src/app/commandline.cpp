@@ -110,30 +110,50 @@ int printVersion() {
   return finishOutput();
 }
 
-// Without a display named, the toolkit could only give up; the usual ways
-// to name one are X11's.
+// Without a display named, the toolkit could only give up. A Wayland
+// display needs the toolkit's Wayland plugin, which Debian packages apart.
 int noDisplay() {
   std::fprintf(stderr,
                "%s: no display could be opened: DISPLAY and WAYLAND_DISPLAY are not set; name one, "
-               "as in 'DISPLAY=:0 %s' or '%s -display :0'\n",
-               kProgram, kProgram, kProgram);
+               "as in 'DISPLAY=:0 %s', '%s -display :0' or, with Debian's qt6-wayland, "
+               "'WAYLAND_DISPLAY=wayland-0 %s'\n",
+               kProgram, kProgram, kProgram, kProgram);
   return 1;
 }
 
 QtMessageHandler toolkitHandler = nullptr;
+bool waylandPluginMissing = false;
+
+// The toolkit's own word that it has no Wayland plugin. Qt 6.4 tries one
+// first wherever WAYLAND_DISPLAY is set, and says 'Could not find the Qt
+// platform plugin "wayland" in ""' when it is not installed (run with
+// WAYLAND_DISPLAY set and without qt6-wayland to see it); one that is
+// installed but finds no compositor says otherwise.
+bool saysNoWaylandPlugin(const QMessageLogContext &context, const QString &message) {
+  return context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0 &&
+         message.startsWith(QLatin1String("Could not find the Qt platform plugin \"wayland"));
+}
 
 // The toolkit's fatal message at its start is its last: said as an error,
 // with ours after it, and the program ends as one that could not start.
 void toolkitStartMessage(QtMsgType type, const QMessageLogContext &context, const QString &message) {
   if (type != QtFatalMsg) {
+    waylandPluginMissing = waylandPluginMissing || saysNoWaylandPlugin(context, message);
     toolkitHandler(type, context, message);
     return;
   }
   toolkitHandler(QtCriticalMsg, context, message);
-  std::fprintf(stderr,
-               "%s: no display could be opened (the toolkit says why above); name one, as in "
-               "'DISPLAY=:0 %s' or '%s -display :0', or another window system with -platform\n",
-               kProgram, kProgram, kProgram);
+  if (waylandPluginMissing)
+    std::fprintf(stderr,
+                 "%s: no display could be opened: the toolkit has no Wayland plugin; install Debian's "
+                 "qt6-wayland for a Wayland window, or name the session's X display (XWayland), as in "
+                 "'DISPLAY=:0 %s'\n",
+                 kProgram, kProgram);
+  else
+    std::fprintf(stderr,
+                 "%s: no display could be opened (the toolkit says why above); name one, as in "
+                 "'DISPLAY=:0 %s' or '%s -display :0', or another window system with -platform\n",
+                 kProgram, kProgram, kProgram);
   std::fflush(stderr);
   // The toolkit is half made: nothing of it is to be torn down.
   std::_Exit(1);

@@ -6,6 +6,7 @@
 // it has been closed the next choice loads it afresh.
 #include <QPointer>
 #include <QString>
+#include <QStringView>
 #include <QWidget>
 #include <map>
 
@@ -15,10 +16,29 @@ class Platform;
 class ToolRegistry;
 struct ToolEntry;
 
+// How an open window chosen again comes to the user.
+enum class ComingForward {
+  // Raised and activated in place: the window system does as the program
+  // asks (X11).
+  Raise,
+  // Shown anew: the desktop decides which window is in front, and refuses a
+  // program's request that comes after the user's click is over, as one
+  // from a menu item does (Wayland). A window it maps afresh it puts in
+  // front, active; where it stands is the desktop's to choose.
+  ShowAnew,
+};
+
+// The way on the window system that the toolkit's platform plugin of this
+// name drives ("xcb", "wayland", "wayland-egl", "offscreen").
+ComingForward comingForwardOn(QStringView platformName);
+
 class ToolWindows {
  public:
-  // The windows of the tools in the registry, which outlives them.
-  explicit ToolWindows(const ToolRegistry &tools) : tools_(tools) {}
+  // The windows of the tools in the registry, which outlives them, brought
+  // forward as the window system the program runs on allows.
+  explicit ToolWindows(const ToolRegistry &tools);
+  ToolWindows(const ToolRegistry &tools, ComingForward comingForward)
+      : tools_(tools), comingForward_(comingForward) {}
 
   // The program's windows, of every tool of its menus.
   static ToolWindows &instance();
@@ -33,6 +53,7 @@ class ToolWindows {
 
  private:
   const ToolRegistry &tools_;
+  ComingForward comingForward_;
   std::map<QString, QPointer<QWidget>> open_;
 };
 

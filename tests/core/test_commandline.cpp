@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -25,9 +27,10 @@ class CommandLine : public ::testing::Test {
   // environment: no DISPLAY, no WAYLAND_DISPLAY, no QT_QPA_PLATFORM, only
   // the variables given.
   ProgramRun run(const QStringList &arguments, bool withCorvessaHome = true,
-                 const QProcessEnvironment &given = QProcessEnvironment()) {
+                 const QProcessEnvironment &given = QProcessEnvironment(),
+                 const QString &program = CORVESSA_PROGRAM) {
     QProcess process;
-    start(process, arguments, withCorvessaHome, given);
+    start(process, arguments, withCorvessaHome, given, program);
     ProgramRun result;
     if (!process.waitForFinished(30000)) {
       process.kill();
@@ -40,7 +43,7 @@ class CommandLine : public ::testing::Test {
     return result;
   }
   void start(QProcess &process, const QStringList &arguments, bool withCorvessaHome,
-             const QProcessEnvironment &given) {
+             const QProcessEnvironment &given, const QString &program = CORVESSA_PROGRAM) {
     QProcessEnvironment environment = given;
     environment.insert("PATH", "/usr/bin:/bin");
     environment.insert("LC_ALL", "C.UTF-8");
@@ -55,7 +58,7 @@ class CommandLine : public ::testing::Test {
       const rlimit none{0, 0};
       setrlimit(RLIMIT_CORE, &none);
     });
-    process.start(CORVESSA_PROGRAM, arguments);
+    process.start(program, arguments);
   }
   QString programFolder() const { return scratch.path() + "/corvessa"; }
   QStringList scratchEntries() const {
@@ -148,7 +151,8 @@ QProcessEnvironment environmentWith(const QString &name, const QString &value) {
 // Either way nothing of the user's is made.
 TEST_F(CommandLine, WithoutADisplayItSaysHowToNameOneAndEndsWith1) {
   const QString noneNamed = "corvessa: no display could be opened: DISPLAY and WAYLAND_DISPLAY are not set; name one, "
-                            "as in 'DISPLAY=:0 corvessa' or 'corvessa -display :0'\n";
+                            "as in 'DISPLAY=:0 corvessa', 'corvessa -display :0' or, with Debian's qt6-wayland, "
+                            "'WAYLAND_DISPLAY=wayland-0 corvessa'\n";
   const QString toolkitFailed = "corvessa: no display could be opened (the toolkit says why above); name one, as in "
                                 "'DISPLAY=:0 corvessa' or 'corvessa -display :0', or another window system with "
                                 "-platform\n";
@@ -177,6 +181,62 @@ TEST_F(CommandLine, WithoutADisplayItSaysHowToNameOneAndEndsWith1) {
       EXPECT_TRUE(result.err.contains(c.toolkitSays)) << result.err.toStdString();
       EXPECT_TRUE(result.err.endsWith("\n" + toolkitFailed)) << result.err.toStdString();
     }
+    EXPECT_EQ(scratchEntries(), QStringList{});
+  }
+}
+
+// A Wayland display needs the toolkit's Wayland plugin, which Debian
+// packages apart (qt6-wayland). Where it is missing, the one line after the
+// toolkit's messages says to install it or to name the session's X display
+// instead; where it is there but no compositor answers, the line is the
+// usual one. A copy of the program whose qt.conf gives it a plugin folder
+// of its own, with the X11 and offscreen plugins and no Wayland one, stands
+// for a machine without qt6-wayland.
+TEST_F(CommandLine, WithoutTheWaylandPluginTheLineNamesQt6Wayland) {
+  const QString noWaylandPlugin = "corvessa: no display could be opened: the toolkit has no Wayland plugin; install "
+                                  "Debian's qt6-wayland for a Wayland window, or name the session's X display "
+                                  "(XWayland), as in 'DISPLAY=:0 corvessa'\n";
+  const QString toolkitFailed = "corvessa: no display could be opened (the toolkit says why above); name one, as in "
+                                "'DISPLAY=:0 corvessa' or 'corvessa -display :0', or another window system with "
+                                "-platform\n";
+  QTemporaryDir withoutWayland;
+  const QString platforms = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/";
+  ASSERT_TRUE(QDir().mkpath(withoutWayland.filePath("plugins/platforms")));
+  for (const char *plugin : {"libqxcb.so", "libqoffscreen.so"})
+    ASSERT_TRUE(QFile::link(platforms + plugin, withoutWayland.filePath("plugins/platforms/") + plugin)) << plugin;
+  const QString copy = withoutWayland.filePath("corvessa");
+  ASSERT_TRUE(QFile::copy(CORVESSA_PROGRAM, copy));
+  QFile qtConf(withoutWayland.filePath("qt.conf"));
+  ASSERT_TRUE(qtConf.open(QIODevice::WriteOnly));
+  qtConf.write("[Paths]\nPlugins=" + withoutWayland.filePath("plugins").toUtf8() + "\n");
+  qtConf.close();
+  ASSERT_TRUE(QFileInfo::exists(platforms + "libqwayland-generic.so")) << "qt6-wayland is not installed";
+
+  // No compositor answers at a socket in the scratch folder that is not there.
+  const QString noCompositor = scratch.filePath("no-compositor");
+  struct Case {
+    QString program;
+    QStringList arguments;
+    QProcessEnvironment environment;
+    QString toolkitSays, line;
+  };
+  const Case cases[] = {
+      {copy, {}, environmentWith("WAYLAND_DISPLAY", noCompositor), "Could not find the Qt platform plugin \"wayland\"",
+       noWaylandPlugin},
+      {copy, {}, environmentWith("QT_QPA_PLATFORM", "wayland"), "Could not find the Qt platform plugin \"wayland\"",
+       noWaylandPlugin},
+      {copy, {"-platform", "wayland-egl"}, {}, "Could not find the Qt platform plugin \"wayland-egl\"",
+       noWaylandPlugin},
+      {CORVESSA_PROGRAM, {}, environmentWith("WAYLAND_DISPLAY", noCompositor),
+       "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found", toolkitFailed},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE((QStringList{c.program} + c.arguments + c.environment.toStringList()).join(' ').toStdString());
+    const ProgramRun result = run(c.arguments, true, c.environment, c.program);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(result.err.contains(c.toolkitSays)) << result.err.toStdString();
+    EXPECT_TRUE(result.err.endsWith("\n" + c.line)) << result.err.toStdString();
     EXPECT_EQ(scratchEntries(), QStringList{});
   }
 }

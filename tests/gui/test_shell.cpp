@@ -352,7 +352,9 @@ TEST_F(Shell, EveryMenuItemIsEnabled) {
 // menu items open: each load is counted, and what the main window showed
 // while it ran is recorded.
 struct StandInTools {
-  explicit StandInTools(std::initializer_list<const char *> windowNames) {
+  explicit StandInTools(std::initializer_list<const char *> windowNames,
+                        ComingForward comingForward = ComingForward::Raise)
+      : windows(registry, comingForward) {
     for (const char *name : windowNames) {
       ToolDesign d;
       d.windowName = d.caption = QString::fromLatin1(name);
@@ -423,6 +425,58 @@ TEST_F(Shell, AnOpenToolIsBroughtForwardAClosedOneLoadsAfresh) {
   item->trigger();
   EXPECT_EQ(tools.created, 2);
   EXPECT_NE(tools.window("frm4qufenge"), nullptr);
+}
+
+// What the program itself does to a window: hides and shows it, not what
+// the desktop does to it.
+struct ShowsAndHides : QObject {
+  explicit ShowsAndHides(QWidget *window) { window->installEventFilter(this); }
+  bool eventFilter(QObject *, QEvent *event) override {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && !event->spontaneous())
+      seen << (event->type() == QEvent::Show ? "shown" : "hidden");
+    return false;
+  }
+  QStringList seen;
+};
+
+// A tool chosen again comes to the user as the window system lets a program
+// bring its window forward: raised in place where the program decides
+// (X11), shown anew where the desktop does (Wayland, where a new window is
+// the one it puts in front of the main window and back from minimised).
+// Either way the window is the one that was open, not loaded again, and
+// comes back maximised if it was.
+TEST_F(Shell, AToolChosenAgainComesForwardAsTheWindowSystemAllows) {
+  EXPECT_EQ(comingForwardOn(u"xcb"), ComingForward::Raise);
+  EXPECT_EQ(comingForwardOn(u"offscreen"), ComingForward::Raise);
+  EXPECT_EQ(comingForwardOn(u"wayland"), ComingForward::ShowAnew);
+  EXPECT_EQ(comingForwardOn(u"wayland-egl"), ComingForward::ShowAnew);
+
+  for (const ComingForward way : {ComingForward::Raise, ComingForward::ShowAnew}) {
+    SCOPED_TRACE(way == ComingForward::Raise ? "raised" : "shown anew");
+    StandInTools tools({"frm4qufenge"}, way);
+    MainWindow *main = openMain(tools.windows);
+    QAction *item = menuAction(main, "caigaopin7ma", "cai1234daima");
+    item->trigger();
+    QWidget *chart = tools.window("frm4qufenge");
+    ASSERT_TRUE(test::waitUntilOnScreen(chart));
+    ShowsAndHides shows(chart);
+    const QStringList shownAnew =
+        way == ComingForward::Raise ? QStringList{} : QStringList{"hidden", "shown"};
+    for (const Qt::WindowStates before :
+         {Qt::WindowStates(Qt::WindowNoState), Qt::WindowStates(Qt::WindowMaximized),
+          Qt::WindowStates(Qt::WindowMinimized), Qt::WindowMaximized | Qt::WindowMinimized}) {
+      chart->setWindowState(before);
+      shows.seen.clear();
+      item->trigger();
+      EXPECT_EQ(shows.seen, shownAnew) << int(before);
+      EXPECT_EQ(tools.window("frm4qufenge"), chart);
+      EXPECT_EQ(tools.created, 1);
+      EXPECT_TRUE(chart->isVisible());
+      EXPECT_FALSE(chart->windowState() & Qt::WindowMinimized) << int(before);
+      EXPECT_EQ(chart->windowState() & Qt::WindowMaximized, before & Qt::WindowMaximized);
+    }
+    test::destroyAllWindows();
+  }
 }
 
 TEST_F(Shell, ExitClosesTheMainWindowOnly) {
