@@ -4,7 +4,8 @@
 // about the draw file, and a window with extras of its own; texts that fit
 // their column painted whole, the grid's own colours, keys that move on from
 // the grid's current cell, and an enquiry that shows its footer; the fixed
-// cells take no mouse event.
+// cells take no mouse event; an open window chosen again comes forward as it
+// was.
 #include "charts/drawrows.h"
 #include "charts/framework/toolframe.h"
 #include "core/paths.h"
@@ -212,6 +213,7 @@ ToolDesign enquiryDesign() {
 }
 
 void loadEnquiryTest(ToolWindowState &s, const DrawHistory &history) {
+  recordLoad("frmenquirytest");
   charts::resetGridRows(s.grid, s.drawCount, 1);
   charts::fillDrawRows(s.grid, history);
 }
@@ -870,4 +872,61 @@ TEST_F(ToolWindowTest, ACellPressSetsNoRowHeightWhenNoneChanged) {
   // A new load sets the grid's heights again.
   w->load();
   EXPECT_EQ(down->sectionSize(probe), height);
+}
+
+// An open window chosen again comes to the user as it was: the same window,
+// not loaded again, with its size, maximised state, rows in view, current
+// cell and typed text, no longer minimised, and active. Where the window
+// system raises a window as asked (X11) it stays mapped; on Wayland, where
+// only a window shown anew comes in front, it is hidden and shown anew.
+TEST_F(ToolWindowTest, AnOpenWindowChosenAgainComesForwardAsItWas) {
+  home.writeLottery("A", draws(300));
+  home.selectLottery("A");
+  // Hides and shows by the program, not by the window system.
+  struct ShownAnew : QObject {
+    int hidden = 0, shown = 0;
+    bool eventFilter(QObject *, QEvent *event) override {
+      if (!event->spontaneous()) {
+        hidden += event->type() == QEvent::Hide;
+        shown += event->type() == QEvent::Show && hidden > 0;
+      }
+      return false;
+    }
+  };
+  const Qt::WindowStates states[] = {Qt::WindowNoState, Qt::WindowMaximized, Qt::WindowMinimized,
+                                     Qt::WindowMaximized | Qt::WindowMinimized};
+  for (const ComingForward way : {ComingForward::Raise, ComingForward::ShowAnew}) {
+    for (const Qt::WindowStates before : states) {
+      SCOPED_TRACE(testing::Message() << "way " << int(way) << ", state " << int(before));
+      ToolWindows windows{testTools(), way};
+      auto *w = qobject_cast<ToolWindow *>(windows.open("frmenquirytest", platform));
+      ASSERT_TRUE(test::waitUntilOnScreen(w));
+      if (!(before & Qt::WindowMaximized))
+        w->resize(w->width() + 37, w->height() + 23);
+      QTest::keyClicks(w->textBox("Text1"), "123 456");
+      GridView *view = w->gridView();
+      view->setCurrentIndex(view->model()->index(40, 1));
+      view->verticalScrollBar()->setValue(35);
+      w->setWindowState(before);
+      const QSize size = w->size();
+      const int loads = duringLoad.loads;
+      ShownAnew watch;
+      w->installEventFilter(&watch);
+
+      EXPECT_EQ(windows.open("frmenquirytest", platform), w);
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+      w->removeEventFilter(&watch);
+      const bool anew = way == ComingForward::ShowAnew;
+      EXPECT_EQ(watch.hidden, anew ? 1 : 0);
+      EXPECT_EQ(watch.shown, anew ? 1 : 0);
+      EXPECT_EQ(duringLoad.loads, loads);
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_EQ(w->windowState() & ~Qt::WindowActive, before & ~Qt::WindowMinimized);
+      EXPECT_EQ(w->size(), size);
+      EXPECT_EQ(view->verticalScrollBar()->value(), 35);
+      EXPECT_EQ(view->currentIndex(), view->model()->index(40, 1));
+      EXPECT_EQ(w->textBox("Text1")->toPlainText(), "123 456");
+      test::destroyAllWindows();
+    }
+  }
 }
