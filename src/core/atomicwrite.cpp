@@ -343,7 +343,10 @@ namespace {
 ReplaceOutcome replaceUnderLock(const QString &path, const QByteArray &bytes, const FileStamp *expected,
                                 const ReplaceWork &work) {
   ReplaceOutcome outcome;
-  auto failed = [&outcome](QString error) {
+  bool beforeRan = false;  // a failure from then on undoes it
+  auto failed = [&outcome, &beforeRan, &work](QString error) {
+    if (beforeRan && work.undo)
+      work.undo();
     outcome.result = ReplaceOutcome::Result::Failed;
     outcome.error = std::move(error);
     return outcome;
@@ -378,6 +381,11 @@ ReplaceOutcome replaceUnderLock(const QString &path, const QByteArray &bytes, co
     }
   }
   removeLeftTemporaries(folder);
+  if (work.before) {
+    if (std::optional<QString> refusal = work.before())
+      return failed(std::move(*refusal));
+    beforeRan = true;
+  }
 
   QByteArray temporaryName;
   FileDescriptor temporary(createTemporary(folder, temporaryName));
@@ -487,27 +495,41 @@ std::optional<QString> replaceChosenFileAtomically(const QString &path, const QB
   return std::nullopt;
 }
 
+namespace {
+
+// What stands at a new file's name: nothing, or what createEmptyFile says of it.
+std::optional<NewFile> existingEntry(const Folder &folder) {
+  const std::optional<struct stat> info = entryAt(folder, folder.fileName.constData());
+  if (!info)
+    return std::nullopt;
+  if (S_ISLNK(info->st_mode))
+    return NewFile{NewFileResult::Failed, linkRefusal()};
+  return NewFile{NewFileResult::AlreadyExists, {}};
+}
+
+}  // namespace
+
+std::optional<NewFile> newFileRefusal(const QString &path) {
+  Folder folder;
+  openFolder(path, folder);
+  if (folder.error)
+    return NewFile{NewFileResult::Failed, *folder.error};
+  return existingEntry(folder);
+}
+
 NewFile createEmptyFile(const QString &path) {
   Folder folder;
   openFolder(path, folder);
   if (folder.error)
     return {NewFileResult::Failed, *folder.error};
-  const char *fileName = folder.fileName.constData();
-  auto existing = [&]() -> std::optional<NewFile> {
-    const std::optional<struct stat> info = entryAt(folder, fileName);
-    if (!info)
-      return std::nullopt;
-    if (S_ISLNK(info->st_mode))
-      return NewFile{NewFileResult::Failed, linkRefusal()};
-    return NewFile{NewFileResult::AlreadyExists, {}};
-  };
-  if (const std::optional<NewFile> there = existing())
+  if (const std::optional<NewFile> there = existingEntry(folder))
     return *there;
   // O_EXCL: never truncates or follows what the look above could not see.
-  FileDescriptor file(::openat(folder.fd.get(), fileName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+  FileDescriptor file(::openat(folder.fd.get(), folder.fileName.constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
   if (file.get() < 0) {
     const int error = errno;
-    if (const std::optional<NewFile> there = existing())
+    if (const std::optional<NewFile> there = existingEntry(folder))
       return *there;
     return {NewFileResult::Failed, qt_error_string(error)};
   }

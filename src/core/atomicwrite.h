@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace corvessa {
@@ -38,9 +39,10 @@ std::chrono::milliseconds lockWaitLimit();
 void setLockWaitLimit(std::chrono::milliseconds limit);
 
 // What a replace of a file of the program's own folders is for, in its
-// messages, and how long it waits while another replace holds the file's
-// lock. The replace sleeps between its tries, on the thread that runs it: a
-// window never runs it on its own thread (gui/lockwait.h).
+// messages, how long it waits while another replace holds the file's lock,
+// and what else it does under that lock. The replace sleeps between its
+// tries, on the thread that runs it: a window never runs it on its own
+// thread (gui/lockwait.h).
 struct ReplaceWork {
   // What the replace is: "The save has waited 20 seconds for its lock file".
   QString task = QStringLiteral("save");
@@ -48,6 +50,14 @@ struct ReplaceWork {
   // remove it and save again."
   QString again = QStringLiteral("save again");
   std::chrono::milliseconds longest = kLockWaitLimit;
+  // Work that belongs with the replace, under its lock (New Lottery makes its
+  // file there, so that a New Lottery ended while it waits has made
+  // nothing): `before` runs once the lock is held and the file has passed
+  // every check, just before the new bytes are written; a reason it returns
+  // ends the replace with that reason, nothing written. Should the replace
+  // fail after `before` has run, `undo` runs, still under the lock.
+  std::function<std::optional<QString>()> before = {};
+  std::function<void()> undo = {};
 };
 
 // Why a file that this user may not write is refused, whoever writes it (a
@@ -105,5 +115,8 @@ struct NewFile {
   QString error;  // what failed, for Failed
 };
 NewFile createEmptyFile(const QString &path);
+// What createEmptyFile would meet at `path` now (AlreadyExists, Failed), or
+// nothing when the name is free; nothing is made.
+std::optional<NewFile> newFileRefusal(const QString &path);
 
 }  // namespace corvessa
