@@ -69,8 +69,9 @@ QString readOnlyFileRefusal(const QString &again);
 // file, the settings file) with `bytes` through a temporary file in the same
 // folder, renamed over the old file once it is complete. On failure the old
 // file is left as it was and the reason is returned.
-// A file that this user may not write (made read-only) is refused before
-// anything is made: read-only is the user's word that it must not change.
+// A file that this user may not write (made read-only, or another user's) is
+// refused before anything is made: read-only is the user's word that it
+// must not change.
 // Nothing is written through a symbolic link: when the file or its folder is
 // a link, the reason says so and the file the link points to is untouched
 // (and a link put in the file's place while the bytes are written is
@@ -100,10 +101,17 @@ struct ReplaceOutcome {
 ReplaceOutcome replaceFileIfUnchanged(const QString &path, const QByteArray &bytes, const FileStamp &expected,
                                       const ReplaceWork &work = {});
 
-// Replaces a file that the user chose anywhere (Export) the same way: a file
-// this user may not write is refused with readOnlyFileRefusal(again), and a
-// symbolic link there is written through to the file it names, as the user
-// chose it.
+// Why a replace of a file that the user chose anywhere (Export) will be
+// refused before anything is written, or nothing: a folder in which this
+// user may not make the new file, a file of another user that this user may
+// not write (named whose it is), a file of this user made read-only
+// (readOnlyFileRefusal). A symbolic link is followed, to the file it names,
+// as the replace follows it. `again` is what to do then: "export again".
+std::optional<QString> chosenFileRefusal(const QString &path, const QString &again);
+
+// Replaces a file that the user chose anywhere (Export) the same way: what
+// chosenFileRefusal says is refused, and a symbolic link there is written
+// through to the file it names, as the user chose it.
 std::optional<QString> replaceChosenFileAtomically(const QString &path, const QByteArray &bytes,
                                                    const QString &again);
 

@@ -58,7 +58,7 @@ constexpr std::chrono::seconds kChildBound{240};
 
 }  // namespace
 
-bool ranAsAnotherUser() {
+bool ranAsAnotherUser(const QStringList &rootsFiles) {
   if (::geteuid() != 0)
     return false;
   if (qEnvironmentVariableIsSet(kChildMark)) {
@@ -89,6 +89,15 @@ bool ranAsAnotherUser() {
     ADD_FAILURE() << "Cannot give the child that runs " << name << " as another user its folder " << home.toStdString()
                   << ": " << std::strerror(errno);
     return true;
+  }
+  for (const QString &relative : rootsFiles) {
+    QFile file(home + QLatin1Char('/') + relative);
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                 QFileDevice::ReadGroup | QFileDevice::ReadOther)) {
+      ADD_FAILURE() << "Cannot make root's file " << relative.toStdString() << " for the child that runs " << name
+                    << ": " << file.errorString().toStdString();
+      return true;
+    }
   }
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove(QStringLiteral("CORVESSA_HOME"));

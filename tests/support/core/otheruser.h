@@ -8,9 +8,14 @@
 // user, the test runs here as it is.
 // Usage, first in the test: if (test::ranAsAnotherUser()) return;
 
+#include <QStringList>
+
 namespace corvessa::test {
 
 // True when the test ran in the child (root); false when it runs here.
-bool ranAsAnotherUser();
+// `rootsFiles` (paths relative to the child's home) are there in the child
+// as files of another user: root's, empty, mode 0644, made before it starts.
+// Run by any other user, the test runs here without them.
+bool ranAsAnotherUser(const QStringList &rootsFiles = {});
 
 }  // namespace corvessa::test
