@@ -493,12 +493,20 @@ std::optional<QString> chosenFileRefusal(const QString &path, const QString &aga
     return QStringLiteral("You may not make files in its folder %1, where Corvessa writes the new file first. "
                           "Choose another folder, then %2.")
         .arg(folder, again);
-  // As a replace refuses the file itself, in its words.
   const QByteArray name = QFile::encodeName(path);
-  struct stat there {};
-  if (::stat(name.constData(), &there) == 0 && S_ISREG(there.st_mode) &&
-      ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
-    return notWritableRefusal(there, again, QStringLiteral("Choose another name, then %1.").arg(again));
+  struct stat there {}, inFolder {};
+  if (::stat(name.constData(), &there) != 0 || !S_ISREG(there.st_mode))
+    return std::nullopt;
+  const QString otherName = QStringLiteral("Choose another name, then %1.").arg(again);
+  // A sticky folder (/tmp) lets only a file's owner, the folder's or root rename over it.
+  const uid_t me = ::geteuid();
+  if (there.st_uid != me && me != 0 && ::stat(QFile::encodeName(folder).constData(), &inFolder) == 0 &&
+      (inFolder.st_mode & S_ISVTX) && inFolder.st_uid != me)
+    return QStringLiteral("It belongs to %1, and in its folder %2 only a file's owner may replace it. %3")
+        .arg(userName(there.st_uid), folder, otherName);
+  // As a replace refuses the file itself, in its words.
+  if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+    return notWritableRefusal(there, again, otherName);
   return std::nullopt;
 }
 

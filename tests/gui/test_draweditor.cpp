@@ -873,17 +873,17 @@ TEST_F(DrawEditorTest, SaveAndImportRefuseAReadOnlyFile) {
 
 // A file the user may not write is refused for what it is: another user's
 // file (root's, mode 0644, in the user's own folder) by whose it is, which
-// the user cannot make writable; a folder in which the user may not make
-// files by that folder, whether the file is there, is new, or is reached
-// through a link. Export writes nothing then, and never first asks whether
+// the user cannot make writable; one in a sticky folder such as /tmp by
+// that folder too; a folder in which the user may not make files by that
+// folder, whether the file is there, is new, or is reached through a link. Export writes nothing then, and never first asks whether
 // to replace the file; it asks for a file it can replace. Save names
 // another user's draw file alike. (Run as root, the test runs as another
 // user, with root's file in its home; run by another user, root's file is
 // not there, and its cases are left out.)
 TEST_F(DrawEditorTest, ExportAndSaveSayWhyAFileIsRefused) {
-  if (test::ranAsAnotherUser({"roots.txt"}))
+  if (test::ranAsAnotherUser({"roots.txt", "sticky/", "sticky/roots.txt"}))
     return;
-  const QString roots = QDir::homePath() + "/roots.txt";
+  const QString roots = QDir::homePath() + "/roots.txt", sticky = QDir::homePath() + "/sticky";
   struct stat rootsInfo {};
   const bool haveRoots = stat(QFile::encodeName(roots).constData(), &rootsInfo) == 0 && rootsInfo.st_uid == 0;
   const QByteArray saved = "125 1 2 3\r\n", kept = "7 1 1 1\r\n";
@@ -922,8 +922,14 @@ TEST_F(DrawEditorTest, ExportAndSaveSayWhyAFileIsRefused) {
       {"a new file there", locked + "/new.txt", lockedFolder, std::nullopt},
       {"a link to a file there", link, lockedFolder, kept},
   };
-  if (haveRoots)
+  if (haveRoots) {
     cases.push_back({"another user's file", theirs, othersFile.arg("Choose another name, then export again."), ""});
+    // Root's file in root's folder that anyone writes in, as /tmp.
+    cases.push_back({"another user's file in a sticky folder", sticky + "/roots.txt",
+                     "It belongs to the user root, and in its folder " + sticky +
+                         " only a file's owner may replace it. Choose another name, then export again.",
+                     ""});
+  }
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     platform.messages.clear();

@@ -91,11 +91,14 @@ bool ranAsAnotherUser(const QStringList &rootsFiles) {
     return true;
   }
   for (const QString &relative : rootsFiles) {
-    QFile file(home + QLatin1Char('/') + relative);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                 QFileDevice::ReadGroup | QFileDevice::ReadOther)) {
-      ADD_FAILURE() << "Cannot make root's file " << relative.toStdString() << " for the child that runs " << name
-                    << ": " << file.errorString().toStdString();
+    const QByteArray path = QFile::encodeName(home + QLatin1Char('/') + relative);
+    const bool folder = relative.endsWith(QLatin1Char('/'));
+    // A file 0644; a folder 01777, as /tmp is: anyone makes files there, and only their owners replace them.
+    const int fd = folder ? -1 : ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (folder ? ::mkdir(path.constData(), 0700) != 0 || ::chmod(path.constData(), 01777) != 0
+               : fd < 0 || ::close(fd) != 0) {
+      ADD_FAILURE() << "Cannot make root's " << relative.toStdString() << " for the child that runs " << name << ": "
+                    << std::strerror(errno);
       return true;
     }
   }

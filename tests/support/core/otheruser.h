@@ -14,8 +14,10 @@ namespace corvessa::test {
 
 // True when the test ran in the child (root); false when it runs here.
 // `rootsFiles` (paths relative to the child's home) are there in the child
-// as files of another user: root's, empty, mode 0644, made before it starts.
-// Run by any other user, the test runs here without them.
+// as files of another user, made before it starts: root's, empty, mode 0644;
+// a path that ends in "/" is a folder of root's that anyone may make files
+// in, sticky as /tmp is (mode 01777). Run by any other user, the test runs
+// here without them.
 bool ranAsAnotherUser(const QStringList &rootsFiles = {});
 
 }  // namespace corvessa::test
