@@ -105,8 +105,9 @@ ReplaceOutcome replaceFileIfUnchanged(const QString &path, const QByteArray &byt
 // refused before anything is written, or nothing: a folder in which this
 // user may not make the new file, a file of another user that this user may
 // not write or, in a sticky folder such as /tmp, not replace (named whose it
-// is), a file of this user made read-only (readOnlyFileRefusal). A symbolic link is followed, to the file it names,
-// as the replace follows it. `again` is what to do then: "export again".
+// is), a file of this user made read-only (readOnlyFileRefusal). A symbolic
+// link is followed, to the file it names, as the replace follows it.
+// `again` is what to do then: "export again".
 std::optional<QString> chosenFileRefusal(const QString &path, const QString &again);
 
 // Replaces a file that the user chose anywhere (Export) the same way: what

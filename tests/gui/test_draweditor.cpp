@@ -875,11 +875,12 @@ TEST_F(DrawEditorTest, SaveAndImportRefuseAReadOnlyFile) {
 // file (root's, mode 0644, in the user's own folder) by whose it is, which
 // the user cannot make writable; one in a sticky folder such as /tmp by
 // that folder too; a folder in which the user may not make files by that
-// folder, whether the file is there, is new, or is reached through a link. Export writes nothing then, and never first asks whether
-// to replace the file; it asks for a file it can replace. Save names
-// another user's draw file alike. (Run as root, the test runs as another
-// user, with root's file in its home; run by another user, root's file is
-// not there, and its cases are left out.)
+// folder, whether the file is there, is new, or is reached through a link.
+// Export writes nothing then, and never first asks whether to replace the
+// file; it asks for a file it can replace. Save names another user's draw
+// file alike. (Run as root, the test runs as another user, with root's
+// files in its home; run by another user, root's files are not there, and
+// their cases are left out.)
 TEST_F(DrawEditorTest, ExportAndSaveSayWhyAFileIsRefused) {
   if (test::ranAsAnotherUser({"roots.txt", "sticky/", "sticky/roots.txt"}))
     return;
