@@ -4,6 +4,7 @@
 #include "core/filedescriptor.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <atomic>
@@ -11,11 +12,13 @@
 #include <chrono>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace corvessa {
 
@@ -228,17 +231,40 @@ class ReplaceLock {
   bool made_ = false;  // the lock file open was made by this replace
 };
 
-// A file that this user may not write is the user's word that it must not
-// change: a replace refuses it, as the file system would refuse a write in
-// place. Root may write anything, and a read-only file system is said by the
-// write that fails.
+// "the user root", or its number where the system knows no name for it.
+QString userName(uid_t uid) {
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(std::size_t(size > 0 ? size : 16384));
+  passwd entry {};
+  passwd *found = nullptr;
+  if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name &&
+      *found->pw_name)
+    return QStringLiteral("the user ") + QString::fromLocal8Bit(found->pw_name);
+  return QStringLiteral("the user number ") + QString::number(uid);
+}
+
+// Why a file that this user may not write (`info`) is refused: read-only
+// when it is the user's own, whose it is otherwise, since only its owner
+// can make it writable. `then` is what the user can do about another's.
+QString notWritableRefusal(const struct stat &info, const QString &again, const QString &then) {
+  if (info.st_uid == ::geteuid())
+    return readOnlyFileRefusal(again);
+  return QStringLiteral("It belongs to %1, who has not let you write it, and Corvessa never writes over a file you "
+                        "may not write. %2")
+      .arg(userName(info.st_uid), then);
+}
+
+// A file that this user may not write is the user's word (or its owner's)
+// that it must not change: a replace refuses it, as the file system would
+// refuse a write in place. Root may write anything, and a read-only file
+// system is said by the write that fails.
 std::optional<QString> readOnlyRefusal(const Folder &folder, const ReplaceWork &work) {
   const char *name = folder.fileName.constData();
   const std::optional<struct stat> there = entryAt(folder, name);
   if (!there || !S_ISREG(there->st_mode) ||
       ::faccessat(folder.fd.get(), name, W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0 || errno != EACCES)
     return std::nullopt;
-  return readOnlyFileRefusal(work.again);
+  return notWritableRefusal(*there, work.again, QStringLiteral("Once you may write it, %1.").arg(work.again));
 }
 
 // Whether the file at `path` (not a link: `now` is its stat) is still the
@@ -343,7 +369,10 @@ namespace {
 ReplaceOutcome replaceUnderLock(const QString &path, const QByteArray &bytes, const FileStamp *expected,
                                 const ReplaceWork &work) {
   ReplaceOutcome outcome;
-  auto failed = [&outcome](QString error) {
+  bool beforeRan = false;  // a failure from then on undoes it
+  auto failed = [&outcome, &beforeRan, &work](QString error) {
+    if (beforeRan && work.undo)
+      work.undo();
     outcome.result = ReplaceOutcome::Result::Failed;
     outcome.error = std::move(error);
     return outcome;
@@ -378,6 +407,11 @@ ReplaceOutcome replaceUnderLock(const QString &path, const QByteArray &bytes, co
     }
   }
   removeLeftTemporaries(folder);
+  if (work.before) {
+    if (std::optional<QString> refusal = work.before())
+      return failed(std::move(*refusal));
+    beforeRan = true;
+  }
 
   QByteArray temporaryName;
   FileDescriptor temporary(createTemporary(folder, temporaryName));
@@ -449,14 +483,37 @@ ReplaceOutcome replaceFileIfUnchanged(const QString &path, const QByteArray &byt
   return replaceUnderLock(path, bytes, &expected, work);
 }
 
+std::optional<QString> chosenFileRefusal(const QString &path, const QString &again) {
+  // Where QSaveFile writes: the file at the end of the links, its new file in that file's folder.
+  QFileInfo target(path);
+  for (int depth = 0; depth < 128 && target.isSymLink(); ++depth)
+    target.setFile(target.symLinkTarget());
+  const QString folder = target.path();
+  if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0 && errno == EACCES)
+    return QStringLiteral("You may not make files in its folder %1, where Corvessa writes the new file first. "
+                          "Choose another folder, then %2.")
+        .arg(folder, again);
+  const QByteArray name = QFile::encodeName(path);
+  struct stat there {}, inFolder {};
+  if (::stat(name.constData(), &there) != 0 || !S_ISREG(there.st_mode))
+    return std::nullopt;
+  const QString otherName = QStringLiteral("Choose another name, then %1.").arg(again);
+  // A sticky folder (/tmp) lets only a file's owner, the folder's or root rename over it.
+  const uid_t me = ::geteuid();
+  if (there.st_uid != me && me != 0 && ::stat(QFile::encodeName(folder).constData(), &inFolder) == 0 &&
+      (inFolder.st_mode & S_ISVTX) && inFolder.st_uid != me)
+    return QStringLiteral("It belongs to %1, and in its folder %2 only a file's owner may replace it. %3")
+        .arg(userName(there.st_uid), folder, otherName);
+  // As a replace refuses the file itself, in its words.
+  if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
+    return notWritableRefusal(there, again, otherName);
+  return std::nullopt;
+}
+
 std::optional<QString> replaceChosenFileAtomically(const QString &path, const QByteArray &bytes,
                                                    const QString &again) {
-  // As a replace refuses it, in its words; a link is followed, to the file the user chose.
-  const QByteArray name = QFile::encodeName(path);
-  struct stat there {};
-  if (::stat(name.constData(), &there) == 0 && S_ISREG(there.st_mode) &&
-      ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES)
-    return readOnlyFileRefusal(again);
+  if (std::optional<QString> refusal = chosenFileRefusal(path, again))
+    return refusal;
   QSaveFile file(path);
   // Never fall back to writing the old file in place: that could leave it half written.
   file.setDirectWriteFallback(false);
@@ -487,27 +544,41 @@ std::optional<QString> replaceChosenFileAtomically(const QString &path, const QB
   return std::nullopt;
 }
 
+namespace {
+
+// What stands at a new file's name: nothing, or what createEmptyFile says of it.
+std::optional<NewFile> existingEntry(const Folder &folder) {
+  const std::optional<struct stat> info = entryAt(folder, folder.fileName.constData());
+  if (!info)
+    return std::nullopt;
+  if (S_ISLNK(info->st_mode))
+    return NewFile{NewFileResult::Failed, linkRefusal()};
+  return NewFile{NewFileResult::AlreadyExists, {}};
+}
+
+}  // namespace
+
+std::optional<NewFile> newFileRefusal(const QString &path) {
+  Folder folder;
+  openFolder(path, folder);
+  if (folder.error)
+    return NewFile{NewFileResult::Failed, *folder.error};
+  return existingEntry(folder);
+}
+
 NewFile createEmptyFile(const QString &path) {
   Folder folder;
   openFolder(path, folder);
   if (folder.error)
     return {NewFileResult::Failed, *folder.error};
-  const char *fileName = folder.fileName.constData();
-  auto existing = [&]() -> std::optional<NewFile> {
-    const std::optional<struct stat> info = entryAt(folder, fileName);
-    if (!info)
-      return std::nullopt;
-    if (S_ISLNK(info->st_mode))
-      return NewFile{NewFileResult::Failed, linkRefusal()};
-    return NewFile{NewFileResult::AlreadyExists, {}};
-  };
-  if (const std::optional<NewFile> there = existing())
+  if (const std::optional<NewFile> there = existingEntry(folder))
     return *there;
   // O_EXCL: never truncates or follows what the look above could not see.
-  FileDescriptor file(::openat(folder.fd.get(), fileName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+  FileDescriptor file(::openat(folder.fd.get(), folder.fileName.constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
   if (file.get() < 0) {
     const int error = errno;
-    if (const std::optional<NewFile> there = existing())
+    if (const std::optional<NewFile> there = existingEntry(folder))
       return *there;
     return {NewFileResult::Failed, qt_error_string(error)};
   }

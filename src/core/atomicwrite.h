@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace corvessa {
@@ -38,9 +39,10 @@ std::chrono::milliseconds lockWaitLimit();
 void setLockWaitLimit(std::chrono::milliseconds limit);
 
 // What a replace of a file of the program's own folders is for, in its
-// messages, and how long it waits while another replace holds the file's
-// lock. The replace sleeps between its tries, on the thread that runs it: a
-// window never runs it on its own thread (gui/lockwait.h).
+// messages, how long it waits while another replace holds the file's lock,
+// and what else it does under that lock. The replace sleeps between its
+// tries, on the thread that runs it: a window never runs it on its own
+// thread (gui/lockwait.h).
 struct ReplaceWork {
   // What the replace is: "The save has waited 20 seconds for its lock file".
   QString task = QStringLiteral("save");
@@ -48,6 +50,14 @@ struct ReplaceWork {
   // remove it and save again."
   QString again = QStringLiteral("save again");
   std::chrono::milliseconds longest = kLockWaitLimit;
+  // Work that belongs with the replace, under its lock (New Lottery makes its
+  // file there, so that a New Lottery ended while it waits has made
+  // nothing): `before` runs once the lock is held and the file has passed
+  // every check, just before the new bytes are written; a reason it returns
+  // ends the replace with that reason, nothing written. Should the replace
+  // fail after `before` has run, `undo` runs, still under the lock.
+  std::function<std::optional<QString>()> before = {};
+  std::function<void()> undo = {};
 };
 
 // Why a file that this user may not write is refused, whoever writes it (a
@@ -59,8 +69,9 @@ QString readOnlyFileRefusal(const QString &again);
 // file, the settings file) with `bytes` through a temporary file in the same
 // folder, renamed over the old file once it is complete. On failure the old
 // file is left as it was and the reason is returned.
-// A file that this user may not write (made read-only) is refused before
-// anything is made: read-only is the user's word that it must not change.
+// A file that this user may not write (made read-only, or another user's) is
+// refused before anything is made: read-only is the user's word that it
+// must not change.
 // Nothing is written through a symbolic link: when the file or its folder is
 // a link, the reason says so and the file the link points to is untouched
 // (and a link put in the file's place while the bytes are written is
@@ -90,10 +101,18 @@ struct ReplaceOutcome {
 ReplaceOutcome replaceFileIfUnchanged(const QString &path, const QByteArray &bytes, const FileStamp &expected,
                                       const ReplaceWork &work = {});
 
-// Replaces a file that the user chose anywhere (Export) the same way: a file
-// this user may not write is refused with readOnlyFileRefusal(again), and a
-// symbolic link there is written through to the file it names, as the user
-// chose it.
+// Why a replace of a file that the user chose anywhere (Export) will be
+// refused before anything is written, or nothing: a folder in which this
+// user may not make the new file, a file of another user that this user may
+// not write or, in a sticky folder such as /tmp, not replace (named whose it
+// is), a file of this user made read-only (readOnlyFileRefusal). A symbolic
+// link is followed, to the file it names, as the replace follows it.
+// `again` is what to do then: "export again".
+std::optional<QString> chosenFileRefusal(const QString &path, const QString &again);
+
+// Replaces a file that the user chose anywhere (Export) the same way: what
+// chosenFileRefusal says is refused, and a symbolic link there is written
+// through to the file it names, as the user chose it.
 std::optional<QString> replaceChosenFileAtomically(const QString &path, const QByteArray &bytes,
                                                    const QString &again);
 
@@ -105,5 +124,8 @@ struct NewFile {
   QString error;  // what failed, for Failed
 };
 NewFile createEmptyFile(const QString &path);
+// What createEmptyFile would meet at `path` now (AlreadyExists, Failed), or
+// nothing when the name is free; nothing is made.
+std::optional<NewFile> newFileRefusal(const QString &path);
 
 }  // namespace corvessa

@@ -78,15 +78,27 @@ std::optional<QString> makeUserFolder(const QString &folder) {
 
 }  // namespace
 
-std::optional<QString> writeCurrentLotteryName(const QString &fileName, std::chrono::milliseconds lockWait) {
+namespace {
+
+// Writes the settings file, doing `work.before` under its lock first.
+std::optional<QString> writeSettings(const QString &fileName, ReplaceWork work) {
   // A folder that cannot be made is said by the write.
   makeUserFolder(settingsFolder());
-  const ReplaceWork work{.task = QStringLiteral("write"), .again = QStringLiteral("try again"), .longest = lockWait};
+  work.task = QStringLiteral("write");
+  work.again = QStringLiteral("try again");
   if (const std::optional<QString> failed =
           replaceFileAtomically(settingsFilePath(), currentLotteryRecord(fileName), work))
     return QStringLiteral("Cannot write the settings file %1: %2").arg(settingsFilePath(), *failed);
   return std::nullopt;
 }
+
+}  // namespace
+
+std::optional<QString> writeCurrentLotteryName(const QString &fileName, std::chrono::milliseconds lockWait) {
+  return writeSettings(fileName, ReplaceWork{.longest = lockWait});
+}
+
+QString currentLotteryStays() { return QStringLiteral("\r\nThe current lottery stays as it was."); }
 
 QString lotteryLabelText(const QString &fileName) {
   const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
@@ -255,6 +267,45 @@ std::optional<QString> removeNewLotteryFile(const QString &path) {
       return QStringLiteral("The new file %1 could not be removed: %2").arg(path, qt_error_string(error));
   }
   return std::nullopt;
+}
+
+std::optional<CreateOutcome> newLotteryFileRefusal(const QString &name) {
+  const QString path = dataFolder() + name + kLotteryExtension;
+  const std::optional<NewFile> there = newFileRefusal(path);
+  if (!there)
+    return std::nullopt;
+  CreateOutcome outcome{there->result, path, {}};
+  if (there->result == CreateResult::Failed)
+    outcome.error = QStringLiteral("Cannot create the lottery file %1: %2").arg(path, there->error);
+  return outcome;
+}
+
+CreateOutcome makeNewLottery(const QString &name, std::chrono::milliseconds lockWait) {
+  // Made under the settings file's lock, once nothing there can refuse it
+  // any more, and removed under it should the write fail after all: only a
+  // kill between the two leaves the file unnamed.
+  CreateOutcome made{CreateResult::Failed, dataFolder() + name + kLotteryExtension, {}};
+  bool tried = false;
+  std::optional<QString> left;  // what the undo could not remove
+  ReplaceWork work{.longest = lockWait};
+  work.before = [&]() -> std::optional<QString> {
+    tried = true;
+    made = createLotteryFile(name);
+    if (made.result == CreateResult::Created)
+      return std::nullopt;
+    return made.error;
+  };
+  work.undo = [&] { left = removeNewLotteryFile(made.path); };
+  std::optional<QString> failed = writeSettings(name + kLotteryExtension, std::move(work));
+  if (tried && made.result != CreateResult::Created)
+    return made;
+  if (failed) {
+    made.result = CreateResult::Failed;
+    made.error = *failed + currentLotteryStays();
+    if (left)
+      made.error += QStringLiteral("\r\n") + *left;
+  }
+  return made;
 }
 
 }  // namespace corvessa

@@ -76,4 +76,21 @@ CreateOutcome createLotteryFile(const QString &trimmedName);
 // is returned when anything is left.
 std::optional<QString> removeNewLotteryFile(const QString &path);
 
+// What New Lottery would meet at <data>/<name>.txt now (an existing file, a
+// link, a data folder that cannot be opened), or nothing when it is free;
+// nothing is made. Told at once, before any wait.
+std::optional<CreateOutcome> newLotteryFileRefusal(const QString &trimmedName);
+
+// New Lottery: makes the empty file <data>/<name>.txt and names it in the
+// settings file, both under the settings file's lock (waiting `lockWait` at
+// most for it), so that a New Lottery ended while it waits (another Corvessa
+// writes the settings file) has made nothing. A settings file that cannot be
+// written leaves no new file: Failed says why, and that the current lottery
+// stays as it was.
+CreateOutcome makeNewLottery(const QString &trimmedName, std::chrono::milliseconds lockWait = kLockWaitLimit);
+
+// Said after a failed write of the settings file: "\r\nThe current lottery
+// stays as it was."
+QString currentLotteryStays();
+
 }  // namespace corvessa

@@ -225,21 +225,31 @@ void MainWindow::caixinjiancaipiao_Click() {
                       MessageStyle::OkInformation, kTip);
     return;
   }
-  const CreateOutcome made = createLotteryFile(name);
-  if (made.result == CreateResult::AlreadyExists) {
-    platform_.message(this, QStringLiteral("This lottery already exists.Please rename."), MessageStyle::OkInformation,
+  // What is there already is said at once; the file itself is made only
+  // under the settings file's lock, as the window waits for it.
+  const auto said = [this](const CreateOutcome &made) {
+    if (made.result == CreateResult::AlreadyExists)
+      platform_.message(this, QStringLiteral("This lottery already exists.Please rename."),
+                        MessageStyle::OkInformation, kTip);
+    else
+      platform_.message(this, made.error, MessageStyle::OkInformation, kError);
+  };
+  if (const std::optional<CreateOutcome> refusal = newLotteryFileRefusal(name)) {
+    said(*refusal);
+    return;
+  }
+  whileWindowWaits<CreateOutcome>(
+      this, kSaving, [name, lockWait = lockWaitLimit()] { return makeNewLottery(name, lockWait); },
+      [this, name, said](const CreateOutcome &made) {
+        if (made.result != CreateResult::Created) {
+          said(made);
+          return;
+        }
+        becameCurrent(name + QStringLiteral(".txt"),
+                      QStringLiteral("Lottery have been created and selected.Next, you can click Drawings button to "
+                                     "edit it."),
                       kTip);
-    return;
-  }
-  if (made.result == CreateResult::Failed) {
-    platform_.message(this, made.error, MessageStyle::OkInformation, kError);
-    return;
-  }
-  // Not made current, so not made at all: the folder says what the message says.
-  const QString path = made.path;
-  makeCurrent(name + QStringLiteral(".txt"), [path] { return removeNewLotteryFile(path); },
-              QStringLiteral("Lottery have been created and selected.Next, you can click Drawings button to edit it."),
-              kTip);
+      });
 }
 
 void MainWindow::caixinjiancaipiaobzh_Click() {
@@ -279,23 +289,16 @@ void MainWindow::Command13_Click() {
                       kError);
     return;
   }
-  makeCurrent(fileName, {}, QStringLiteral("You have selected ") + fileName, QStringLiteral("OK:"));
+  makeCurrent(fileName, QStringLiteral("You have selected ") + fileName, QStringLiteral("OK:"));
 }
 
-void MainWindow::makeCurrent(const QString &fileName, const std::function<std::optional<QString>()> &undo,
-                             const QString &said, const QString &title) {
-  // What fails is undone in the work itself, so that it is undone even when
-  // the program ends during the wait.
+void MainWindow::makeCurrent(const QString &fileName, const QString &said, const QString &title) {
   whileWindowWaits<std::optional<QString>>(
       this, kSaving,
-      [fileName, undo, lockWait = lockWaitLimit()]() -> std::optional<QString> {
+      [fileName, lockWait = lockWaitLimit()]() -> std::optional<QString> {
         std::optional<QString> problem = writeCurrentLotteryName(fileName, lockWait);
-        if (!problem)
-          return std::nullopt;
-        *problem += QStringLiteral("\r\nThe current lottery stays as it was.");
-        if (undo)
-          if (const std::optional<QString> left = undo())
-            *problem += QStringLiteral("\r\n") + *left;
+        if (problem)
+          *problem += currentLotteryStays();
         return problem;
       },
       [this, fileName, said, title](const std::optional<QString> &problem) {
@@ -303,10 +306,14 @@ void MainWindow::makeCurrent(const QString &fileName, const std::function<std::o
           platform_.message(this, *problem, MessageStyle::OkInformation, kError);
           return;
         }
-        programState().DataFilePath = dataFolder() + fileName;
-        setLotteryLabel(lotteryLabelText(fileName));
-        platform_.message(this, said, MessageStyle::OkInformation, title);
+        becameCurrent(fileName, said, title);
       });
+}
+
+void MainWindow::becameCurrent(const QString &fileName, const QString &said, const QString &title) {
+  programState().DataFilePath = dataFolder() + fileName;
+  setLotteryLabel(lotteryLabelText(fileName));
+  platform_.message(this, said, MessageStyle::OkInformation, title);
 }
 
 }  // namespace corvessa

@@ -68,11 +68,12 @@ class MainWindow : public QWidget {
   void setLotteryLabel(const QString &text);
   // Makes the lottery file `fileName` of the data folder current: the
   // settings file is written as the window waits for its lock (gui/lockwait.h),
-  // then the label shows it and `said` (titled `title`) says so. When the
-  // write fails, nothing changes, `undo` (when given) runs within the wait's
-  // work, and one message says why, with what `undo` could not do.
-  void makeCurrent(const QString &fileName, const std::function<std::optional<QString>()> &undo,
-                   const QString &said, const QString &title);
+  // then becameCurrent. When the write fails, nothing changes, and one
+  // message says why.
+  void makeCurrent(const QString &fileName, const QString &said, const QString &title);
+  // The settings file names `fileName`: the label shows it and `said`
+  // (titled `title`) says so.
+  void becameCurrent(const QString &fileName, const QString &said, const QString &title);
   void buildMenus();
   void ShowCategoryMenu(QMenu *menu);
   void runMenuItem(const ToolMenuItem &item);

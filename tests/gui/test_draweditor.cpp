@@ -41,6 +41,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 #include <cstdio>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -869,6 +871,104 @@ TEST_F(DrawEditorTest, SaveAndImportRefuseAReadOnlyFile) {
   EXPECT_EQ(file(), "125 1 2 3\r\n126 4 5 6\r\n");
 }
 
+// A file the user may not write is refused for what it is: another user's
+// file (root's, mode 0644, in the user's own folder) by whose it is, which
+// the user cannot make writable; one in a sticky folder such as /tmp by
+// that folder too; a folder in which the user may not make files by that
+// folder, whether the file is there, is new, or is reached through a link.
+// Export writes nothing then, and never first asks whether to replace the
+// file; it asks for a file it can replace. Save names another user's draw
+// file alike. (Run as root, the test runs as another user, with root's
+// files in its home; run by another user, root's files are not there, and
+// their cases are left out.)
+TEST_F(DrawEditorTest, ExportAndSaveSayWhyAFileIsRefused) {
+  if (test::ranAsAnotherUser({"roots.txt", "sticky/", "sticky/roots.txt"}))
+    return;
+  const QString roots = QDir::homePath() + "/roots.txt", sticky = QDir::homePath() + "/sticky";
+  struct stat rootsInfo {};
+  const bool haveRoots = stat(QFile::encodeName(roots).constData(), &rootsInfo) == 0 && rootsInfo.st_uid == 0;
+  const QByteArray saved = "125 1 2 3\r\n", kept = "7 1 1 1\r\n";
+  open(saved);
+  const QString out = home.path() + "/out", locked = home.path() + "/locked";
+  const QString theirs = out + "/theirs.txt", mine = home.writeFile("out/mine.txt", kept),
+                lockedFile = home.writeFile("locked/NY.txt", kept), link = out + "/link.txt";
+  ASSERT_TRUE(QFile::link(lockedFile, link));
+  ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0555), 0);
+  struct Unlock {  // for the home's removal, whatever fails
+    QByteArray folder;
+    ~Unlock() { chmod(folder.constData(), 0755); }
+  } unlock{QFile::encodeName(locked)};
+  if (haveRoots) {
+    ASSERT_EQ(rename(QFile::encodeName(roots).constData(), QFile::encodeName(theirs).constData()), 0);
+  }
+  const QString othersFile =
+      "It belongs to the user root, who has not let you write it, and Corvessa never writes over a file you may not "
+      "write. %1";
+  const QString lockedFolder = "You may not make files in its folder " + locked +
+                               ", where Corvessa writes the new file first. Choose another folder, then export again.";
+  const auto entries = [](const QString &folder) {
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+  };
+  const QStringList outBefore = entries(out), lockedBefore = entries(locked);
+  struct Case {
+    const char *name;
+    QString chosen;
+    QString refusal;
+    std::optional<QByteArray> before;  // nullopt: not there
+  };
+  std::vector<Case> cases = {
+      {"a file in a folder the user may not write", lockedFile, lockedFolder, kept},
+      {"a new file there", locked + "/new.txt", lockedFolder, std::nullopt},
+      {"a link to a file there", link, lockedFolder, kept},
+  };
+  if (haveRoots) {
+    cases.push_back({"another user's file", theirs, othersFile.arg("Choose another name, then export again."), ""});
+    // Root's file in root's folder that anyone writes in, as /tmp.
+    cases.push_back({"another user's file in a sticky folder", sticky + "/roots.txt",
+                     "It belongs to the user root, and in its folder " + sticky +
+                         " only a file's owner may replace it. Choose another name, then export again.",
+                     ""});
+  }
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.messages.clear();
+    platform.replaceQuestions.clear();
+    platform.saveFiles = {c.chosen};
+    click(editor->Command16);
+    EXPECT_EQ(messageTexts(),
+              QStringList{"Cannot export the draw file " + path + " to " + c.chosen + ": " + c.refusal +
+                          "\r\nNothing was exported."});
+    EXPECT_EQ(platform.lastMessage().title, "Error:");
+    EXPECT_TRUE(platform.replaceQuestions.isEmpty());
+    EXPECT_EQ(QFileInfo::exists(c.chosen) ? std::optional(home.readFile(c.chosen)) : std::nullopt, c.before);
+    EXPECT_EQ(entries(out), outBefore);
+    EXPECT_EQ(entries(locked), lockedBefore);
+  }
+  // A file the user can replace: the question, then the export.
+  platform.messages.clear();
+  platform.saveFiles = {mine};
+  click(editor->Command16);
+  EXPECT_EQ(platform.replaceQuestions, QStringList{mine});
+  EXPECT_EQ(messageTexts(), QStringList{"The program has been exported.The store path:" + mine + "."});
+  EXPECT_EQ(home.readFile(mine), saved);
+
+  if (!haveRoots)
+    return;
+  // Root's file as the lottery's draw file.
+  ASSERT_EQ(rename(QFile::encodeName(theirs).constData(), QFile::encodeName(path).constData()), 0);
+  reopen();
+  typeRow(0, {"126", "4", "5", "6"});
+  platform.messages.clear();
+  click(editor->Command13);
+  EXPECT_EQ(messageTexts(), QStringList{"Cannot save the draws to " + path + ": " +
+                                        othersFile.arg("Once you may write it, save again.") +
+                                        "\r\nThe file was left as it was."});
+  EXPECT_EQ(file(), "");
+  EXPECT_EQ(entries(home.path() + "/data"), QStringList{"NY.txt"});
+}
+
 TEST_F(DrawEditorTest, NoOtherButtonActsWhileSaving) {
   open("125 1 2 3\r\n126 4 5 6\r\n");
   clickCell(0, 0);
@@ -989,10 +1089,10 @@ TEST_F(DrawEditorTest, ExportCopiesTheFileAsLastSaved) {
   EXPECT_EQ(home.readFile(target), saved);  // the earlier export was not spoilt
 }
 
-// A file the user made read-only where Export is to write (the dialog's
-// own question, whether to replace it, answered Yes) is refused in Save's
-// words, and stays as it was, its mode too; a link to it is refused alike.
-// (Root may write it: run as root, the test runs as another user.)
+// A file the user made read-only where Export is to write is refused in
+// Save's words, with no question first whether to replace it, and stays as
+// it was, its mode too; a link to it is refused alike. (Root may write it:
+// run as root, the test runs as another user.)
 TEST_F(DrawEditorTest, ExportRefusesAReadOnlyFileInSavesWords) {
   if (test::ranAsAnotherUser())
     return;
@@ -1009,6 +1109,7 @@ TEST_F(DrawEditorTest, ExportRefusesAReadOnlyFileInSavesWords) {
     EXPECT_EQ(platform.lastMessage().text, "Cannot export the draw file " + path + " to " + chosen + ": " +
                                                kReadOnly.arg("export again") + "\r\nNothing was exported.");
     EXPECT_EQ(platform.lastMessage().title, "Error:");
+    EXPECT_TRUE(platform.replaceQuestions.isEmpty());
     EXPECT_EQ(home.readFile(target), kept);
     struct stat info {};
     ASSERT_EQ(stat(QFile::encodeName(target).constData(), &info), 0);

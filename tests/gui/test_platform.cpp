@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -163,6 +164,39 @@ TEST(QtPlatform, FileDialogsUseTitleFilterAndFolder) {
     dialog->reject();
   });
   EXPECT_EQ(platform.saveFileName(nullptr, request), std::nullopt);
+}
+
+// Qt's save dialog asks whether to replace a file that is there, but not
+// one that the request says the save will refuse: that one is chosen at
+// once, for the refusal to say why.
+TEST(QtPlatform, TheSaveDialogAsksBeforeReplacingOnlyAFileTheSaveTakes) {
+  QtPlatform platform;
+  QTemporaryDir dir;
+  const QString refused = dir.path() + "/refused.txt", taken = dir.path() + "/taken.txt";
+  for (const QString &path : {refused, taken}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  FileDialogRequest request{"Please specify a folder.", "", "data file|*.txt", dir.path()};
+  request.saveRefuses = [&refused](const QString &path) { return path == refused; };
+  for (const QString &path : {refused, taken}) {
+    SCOPED_TRACE(path.toStdString());
+    QObject looks;  // end with the case
+    QStringList asked;
+    test::whenModalUp<QFileDialog>(&looks, [&](QFileDialog *dialog) {
+      // A question, should one come, is answered Yes.
+      test::whenModalUp<QMessageBox>(&looks, [&asked](QMessageBox *box) {
+        asked << box->text();
+        box->button(QMessageBox::Yes)->click();
+      });
+      auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+      name->setText(QFileInfo(path).fileName());
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    EXPECT_EQ(platform.saveFileName(nullptr, request), path);
+    EXPECT_EQ(asked, path == taken ? QStringList{"taken.txt already exists.\nDo you want to replace it?"}
+                                   : QStringList{});
+  }
 }
 
 TEST(Platform, TwipsAndFilters) {

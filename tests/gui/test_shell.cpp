@@ -35,9 +35,16 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
+
+extern char **environ;
 
 using namespace corvessa;
 using corvessa::test::FakePlatform;
@@ -791,8 +798,9 @@ TEST_F(Shell, NewAndSelectLotteryWaitForTheSettingsLockWithoutFreezing) {
 }
 
 // A main window that goes while New Lottery waits for the settings lock
-// (the program ends) still leaves the folder as the failed wait would: the
-// empty file it made goes with the failure, though no message shows it.
+// (the program ends) still leaves the folder as the failed wait would: no
+// new file, though no message says so. The file is made only once the lock
+// is held, so none is there while it waits.
 TEST_F(Shell, NewLotteryEndedDuringItsWaitLeavesNoFile) {
   MainWindow *main = openMain();
   const QByteArray settings = settingsBytes();
@@ -802,12 +810,50 @@ TEST_F(Shell, NewLotteryEndedDuringItsWaitLeavesNoFile) {
   platform.messages.clear();
   platform.inputs = {"Fresh"};
   main->caixinjiancaipiao_Click();
-  ASSERT_TRUE(QFileInfo::exists(home.dataFile("Fresh")));  // made, and now waiting
+  ASSERT_EQ(windowWaitsRunning(), 1);
+  EXPECT_FALSE(QFileInfo::exists(home.dataFile("Fresh")));  // waiting, and nothing made yet
   delete main;
   EXPECT_FALSE(QFileInfo::exists(home.dataFile("Fresh")));
   EXPECT_EQ(settingsBytes(), settings);
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(windowWaitsRunning(), 0);
+}
+
+// A Corvessa killed while its New Lottery waits for the settings lock
+// (another Corvessa writes the settings file) leaves no new file behind,
+// nor any other change: the child (support/newlotterychild) runs the main
+// window, and is killed once it waits.
+TEST_F(Shell, NewLotteryKilledDuringItsWaitLeavesNoFile) {
+  startCurrentLottery();  // the settings file, as the child's start finds it
+  const QByteArray settings = settingsBytes();
+  test::HeldLock held(settingsFilePath() + "..lock", std::chrono::seconds(60));
+  ASSERT_TRUE(held.held());
+  int pipeEnds[2];
+  ASSERT_EQ(pipe2(pipeEnds, O_CLOEXEC), 0);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  const QByteArray program = CORVESSA_NEW_LOTTERY_CHILD;
+  char *argv[] = {const_cast<char *>(program.constData()), const_cast<char *>("Fresh"), nullptr};
+  pid_t child = -1;
+  const int spawned = posix_spawn(&child, program.constData(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+  ASSERT_EQ(spawned, 0);
+  char said = 0;
+  const ssize_t read = ::read(pipeEnds[0], &said, 1);
+  close(pipeEnds[0]);
+  kill(child, SIGKILL);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  ASSERT_EQ(read, 1) << "the child ended before New Lottery began";
+  ASSERT_EQ(said, 'w') << "New Lottery did not wait for the settings lock";
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_FALSE(QFileInfo::exists(home.dataFile("Fresh")));
+  EXPECT_EQ(QDir(home.path() + "/data").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"Pick3.txt"});
+  EXPECT_EQ(settingsBytes(), settings);
 }
 
 // A wait's limit is the one in force when the user asked: a limit set

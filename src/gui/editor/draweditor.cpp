@@ -756,6 +756,9 @@ void DrawEditor::ExportDrawings() {
   request.fileName = lotteryName();
   request.filter = kDataFilter;
   request.initialFolder = dialogFolder_ = QDir::homePath();
+  const QString again = QStringLiteral("export again");
+  // Never asked whether to replace a file that is refused below.
+  request.saveRefuses = [again](const QString &file) { return chosenFileRefusal(file, again).has_value(); };
   const std::optional<QString> chosen = platform_.saveFileName(this, request);
   if (!chosen)
     return;
@@ -765,7 +768,7 @@ void DrawEditor::ExportDrawings() {
   const FileContent source = readWholeFile(path);
   std::optional<QString> failure = source.error;
   if (!failure)
-    failure = replaceChosenFileAtomically(*chosen, source.data, QStringLiteral("export again"));
+    failure = replaceChosenFileAtomically(*chosen, source.data, again);
   if (failure) {
     showError(QStringLiteral("Cannot export the draw file %1 to %2: %3%4Nothing was exported.")
                   .arg(path, *chosen, *failure, kCrLf));

@@ -117,10 +117,33 @@ void prepare(QFileDialog &dialog, const FileDialogRequest &request) {
     dialog.setFilter(dialog.filter() | QDir::Hidden);
 }
 
+// Qt's dialog asks whether to replace a file that is there when it is
+// accepted; a file the save refuses anyway is taken without the question.
+class FileDialog final : public QFileDialog {
+ public:
+  FileDialog(QWidget *parent, std::function<bool(const QString &)> saveRefuses)
+      : QFileDialog(parent), saveRefuses_(std::move(saveRefuses)) {}
+
+  void accept() override {
+    const QStringList files = selectedFiles();
+    const bool refused = saveRefuses_ && acceptMode() == AcceptSave && !files.isEmpty() &&
+                         QFileInfo(files.first()).isFile() && saveRefuses_(files.first());
+    setOption(DontConfirmOverwrite, refused);
+    // The question runs an event loop, in which the dialog may go with its window.
+    const QPointer<FileDialog> self = this;
+    QFileDialog::accept();
+    if (self)
+      setOption(DontConfirmOverwrite, false);
+  }
+
+ private:
+  std::function<bool(const QString &)> saveRefuses_;
+};
+
 // The chosen file, or nothing when cancelled. On the heap, as a message box.
 std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &request,
                                      QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode) {
-  const QPointer<QFileDialog> dialog = new QFileDialog(parent);
+  const QPointer<QFileDialog> dialog = new FileDialog(parent, request.saveRefuses);
   prepare(*dialog, request);
   dialog->setAcceptMode(acceptMode);
   dialog->setFileMode(fileMode);

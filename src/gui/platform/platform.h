@@ -22,6 +22,9 @@ struct FileDialogRequest {
   QString filter;         // "description|pattern", pairs separated by "|"
   QString initialFolder;  // empty: the dialog's own choice
   bool showHiddenFiles = false;  // names beginning with a dot are listed too
+  // A save dialog asks before a file is replaced, but not for a file that
+  // this says the save will refuse anyway: the refusal then says why.
+  std::function<bool(const QString &path)> saveRefuses = {};
 };
 
 class Platform {
@@ -33,7 +36,8 @@ class Platform {
                         const QString &defaultText = QString()) = 0;
   // The chosen existing file, or nothing when cancelled.
   virtual std::optional<QString> openFileName(QWidget *parent, const FileDialogRequest &request) = 0;
-  // The chosen path (the dialog asks before overwriting), or nothing when cancelled.
+  // The chosen path (the dialog asks before overwriting a file that the
+  // request's saveRefuses does not refuse), or nothing when cancelled.
   virtual std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) = 0;
   // Hands a local page or an address to the system's browser and returns at
   // once. When no browser takes it (the opener cannot start, or ends in

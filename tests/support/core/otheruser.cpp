@@ -57,7 +57,7 @@ constexpr std::chrono::seconds kChildBound{240};
 
 }  // namespace
 
-bool ranAsAnotherUser() {
+bool ranAsAnotherUser(const QStringList &rootsFiles) {
   if (::geteuid() != 0)
     return false;
   if (qEnvironmentVariableIsSet(kChildMark)) {
@@ -91,6 +91,18 @@ bool ranAsAnotherUser() {
     ADD_FAILURE() << "Cannot give the child that runs " << name << " as another user its folder " << home.toStdString()
                   << ": " << std::strerror(errno);
     return true;
+  }
+  for (const QString &relative : rootsFiles) {
+    const QByteArray path = QFile::encodeName(home + QLatin1Char('/') + relative);
+    const bool folder = relative.endsWith(QLatin1Char('/'));
+    // A file 0644; a folder 01777, as /tmp is: anyone makes files there, and only their owners replace them.
+    const int fd = folder ? -1 : ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (folder ? ::mkdir(path.constData(), 0700) != 0 || ::chmod(path.constData(), 01777) != 0
+               : fd < 0 || ::close(fd) != 0) {
+      ADD_FAILURE() << "Cannot make root's " << relative.toStdString() << " for the child that runs " << name << ": "
+                    << std::strerror(errno);
+      return true;
+    }
   }
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove(QStringLiteral("CORVESSA_HOME"));

@@ -8,9 +8,16 @@
 // user, the test runs here as it is.
 // Usage, first in the test: if (test::ranAsAnotherUser()) return;
 
+#include <QStringList>
+
 namespace corvessa::test {
 
 // True when the test ran in the child (root); false when it runs here.
-bool ranAsAnotherUser();
+// `rootsFiles` (paths relative to the child's home) are there in the child
+// as files of another user, made before it starts: root's, empty, mode 0644;
+// a path that ends in "/" is a folder of root's that anyone may make files
+// in, sticky as /tmp is (mode 01777). Run by any other user, the test runs
+// here without them.
+bool ranAsAnotherUser(const QStringList &rootsFiles = {});
 
 }  // namespace corvessa::test

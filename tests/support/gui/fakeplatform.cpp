@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace corvessa::test {
@@ -47,7 +48,10 @@ std::optional<QString> FakePlatform::openFileName(QWidget *, const FileDialogReq
 
 std::optional<QString> FakePlatform::saveFileName(QWidget *, const FileDialogRequest &request) {
   saveRequests.push_back(request);
-  return takeNext<std::optional<QString>>(saveFiles, std::nullopt);
+  std::optional<QString> chosen = takeNext<std::optional<QString>>(saveFiles, std::nullopt);
+  if (chosen && QFileInfo(*chosen).isFile() && !(request.saveRefuses && request.saveRefuses(*chosen)))
+    replaceQuestions << *chosen;
+  return chosen;
 }
 
 void FakePlatform::openInBrowser(QWidget *, const QString &pageOrUrl, std::function<void()> failed) {

@@ -42,6 +42,10 @@ class FakePlatform final : public Platform {
   std::vector<Message> messages;
   std::vector<Input> inputRequests;
   std::vector<FileDialogRequest> openRequests, saveRequests;
+  // Files the save dialog asked whether to replace, as Qt's does: a chosen
+  // file that is there and that the request's saveRefuses does not refuse.
+  // The scripted choice stands for the user's Yes.
+  QStringList replaceQuestions;
   QStringList opened;  // pages and addresses handed to the browser, opened or not
   QString clipboard;
 
