@@ -1,11 +1,12 @@
 // Every window on a light and on a dark desktop, as a user sees it, under
 // every style Debian ships for the toolkit: shown under the style's own
 // palette and a dark desktop's and grabbed, every text stands out from what
-// lies behind it, and what a window paints in colours of its own reads the
-// same.
+// lies behind it, a grid's scroll bars show at rest, and what a window paints
+// in colours of its own reads the same.
 #include "core/resultgrid.h"
 #include "gui/editor/draweditor.h"
 #include "gui/editor/drawingsmodel.h"
+#include "gui/fixedcolours.h"
 #include "gui/frame/gridview.h"
 #include "gui/frame/toolwindow.h"
 #include "gui/mainwindow.h"
@@ -30,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -169,6 +171,68 @@ TEST_P(DesktopThemesTest, EveryChartWindowReadsOnALightAndADarkDesktop) {
     ASSERT_EQ(digests.size(), 2u);
     EXPECT_EQ(digests.front(), digests.back()) << window.toStdString() << ": the cells differ between the desktops";
   }
+}
+
+// A grid's scroll bars show at rest, on every desktop: a bar's handle stands
+// out from its trough at 3:1, the least a control's parts need, or its
+// trough, as the style draws it, stands apart from the grid's grey beyond its
+// cells at least as the grid's lines stand apart from its cells. A bar that
+// lets the grey show through as its trough, with a handle in a shade of
+// grey (Adwaita's at rest), shows neither.
+QStringList hiddenScrollBars(QWidget *window, QAbstractScrollArea *grid, int (&measured)[2]) {
+  const double lines = contrastRatio(QColor(kGridLineColour), QColor(kGridCellColour));
+  const QImage grab = window->grab().toImage();
+  QStringList hidden;
+  for (QScrollBar *bar : {grid->horizontalScrollBar(), grid->verticalScrollBar()}) {
+    if (!bar->isVisibleTo(window))
+      continue;
+    ++measured[bar->orientation() == Qt::Vertical];
+    const test::ScrollBarReading reading = test::readScrollBar(grab, window, bar);
+    const double apart = contrastRatio(reading.trough, QColor(kGridBeyondColour));
+    if (reading.ratio < 3.0 && apart < lines)
+      hidden << QStringLiteral("%1 scroll bar: handle %2 on %3, %4:1; its trough by the grid's grey, %5:1")
+                    .arg(bar->orientation() == Qt::Vertical ? "vertical" : "horizontal", reading.handle.name(),
+                         reading.trough.name())
+                    .arg(reading.ratio, 0, 'f', 2)
+                    .arg(apart, 0, 'f', 2);
+  }
+  return hidden;
+}
+
+// A chart that scrolls both ways (the four-digit group chart, 210 columns),
+// "Box Number Enquire" after an enquiry, and the editor: their grids' scroll
+// bars show at rest on each desktop, qt6ct's darker one too.
+TEST_P(DesktopThemesTest, AGridsScrollBarsShowAtRestOnALightAndADarkDesktop) {
+  std::vector<Desktop> desktops = lightAndDarkDesktops();
+  desktops.push_back({"qt6ct's darker colours", test::darkerDesktopPalette()});
+  const auto expectBarsShow = [&](QWidget *window, QAbstractScrollArea *grid, int bars) {
+    for (const Desktop &desktop : desktops) {
+      SCOPED_TRACE(desktop.name);
+      DesktopPalette palette(desktop.palette);
+      int measured[2] = {0, 0};
+      EXPECT_EQ(hiddenScrollBars(window, grid, measured), QStringList());
+      EXPECT_EQ(measured[0] + measured[1], bars);
+    }
+  };
+  for (const auto &[name, bars] : {std::pair{"frmzuxuan4", 2}, std::pair{"frmzuxuanhaocx", 1}}) {
+    SCOPED_TRACE(name);
+    const ToolEntry *tool = toolRegistry().find(QString::fromLatin1(name));
+    ASSERT_NE(tool, nullptr);
+    auto *window = new ToolWindow(*tool, platform);
+    window->load();
+    window->show();
+    ASSERT_TRUE(test::waitUntilOnScreen(window));
+    if (const ControlDesign *input = tool->design.control(ControlRole::Input)) {
+      window->textBox(input->name)->setPlainText("123 456 789 007");
+      QTest::mouseClick(window->button(tool->design.control(ControlRole::Enquiry)->name), Qt::LeftButton);
+    }
+    expectBarsShow(window, window->gridView(), bars);
+    delete window;
+  }
+  DrawEditor editor(platform, nullptr);
+  editor.show();
+  ASSERT_TRUE(test::waitUntilOnScreen(&editor));
+  expectBarsShow(&editor, editor.MSFlexGrid1, 1);
 }
 
 // A fixed cell with a colour of its own (a tinted header, a coloured label)

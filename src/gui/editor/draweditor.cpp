@@ -243,9 +243,7 @@ void DrawEditor::buildDesign() {
   fonts_->add(MSFlexGrid1->horizontalHeader(), gridFont, TextRoom::Scrolls);
   // Beyond the last column and row, as in every grid; the header keeps the
   // style's face, which some styles paint in the view's base colour.
-  QPalette beyond = MSFlexGrid1->viewport()->palette();
-  beyond.setColor(QPalette::Base, QColor(kGridBeyondColour));
-  MSFlexGrid1->viewport()->setPalette(beyond);
+  showGridBeyond(MSFlexGrid1);
   MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
   MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
   MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

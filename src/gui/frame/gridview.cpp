@@ -275,7 +275,25 @@ class GridHeader final : public QHeaderView {
   }
 };
 
+// The grid's grey under its cells, painted before them on every paint of
+// the viewport, which keeps the desktop's colours.
+class BeyondCellsPainter final : public QObject {
+ public:
+  explicit BeyondCellsPainter(QWidget *viewport) : QObject(viewport) { viewport->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() == QEvent::Paint) {
+      QPainter painter(static_cast<QWidget *>(watched));
+      painter.fillRect(static_cast<QPaintEvent *>(event)->rect(), QColor(kGridBeyondColour));
+    }
+    return false;
+  }
+};
+
 }  // namespace
+
+void showGridBeyond(QAbstractScrollArea *view) { new BeyondCellsPainter(view->viewport()); }
 
 QHeaderView *makeFixedCellHeader(Qt::Orientation orientation, QWidget *parent) {
   return new GridHeader(orientation, parent);
@@ -440,9 +458,7 @@ GridView::GridView(QWidget *parent) : QTableView(parent) {
   setWordWrap(false);
   setShowGrid(false);  // the cells draw the grid's lines in its own colour
   setItemDelegate(new GridCellDelegate(this));
-  QPalette beyond = viewport()->palette();
-  beyond.setColor(QPalette::Base, QColor(kGridBeyondColour));
-  viewport()->setPalette(beyond);
+  showGridBeyond(this);
   for (QHeaderView *header : {horizontalHeader(), verticalHeader()}) {
     header->setMinimumSectionSize(0);  // columns of a few twips stay nearly hidden
     header->setSectionResizeMode(QHeaderView::Fixed);

@@ -90,6 +90,14 @@ class GridModel final : public QAbstractTableModel {
   int rows_ = 0, cols_ = 0, fixedRows_ = 0, fixedCols_ = 0;
 };
 
+// The grid's grey beyond its last column and row, painted under a view's
+// cells; the viewport keeps the desktop's colours. Adwaita (adwaita-qt 1.4)
+// draws no trough at rest: a scroll bar, and the corner between two, show
+// the viewport's colour, on which the bar's slim grey handle must show. On
+// the grid's grey it did not (1.0:1; seen with QT_STYLE_OVERRIDE=Adwaita on
+// any chart that scrolls).
+void showGridBeyond(QAbstractScrollArea *view);
+
 // A header whose sections are a grid's fixed cells: the style's header face,
 // the text drawn as in the cells in the desktop's button text at full
 // strength (a style may fade its own header texts), and past the last

@@ -3,6 +3,7 @@
 #include "gui/fixedcolours.h"
 #include "gui/frame/gridview.h"
 #include "gui/widgetdesign.h"
+#include "support/gui/windows.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -19,10 +20,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionSlider>
 #include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
@@ -31,6 +34,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <algorithm>
+#include <map>
 
 namespace corvessa::test {
 
@@ -430,6 +434,40 @@ TextReading readText(const QImage &grab, const QRect &area) {
         reading.background = QColor(behind);
       }
   }
+  return reading;
+}
+
+ScrollBarReading readScrollBar(const QImage &grab, QWidget *window, QScrollBar *bar) {
+  const QStyleOptionSlider option = scrollBarOption(bar);
+  const QRect slider = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+  const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+  const QPoint origin = bar->mapTo(window, QPoint(0, 0));
+  const qreal scale = grab.devicePixelRatio();
+  const auto pixelAt = [&](int x, int y) {
+    return grab.pixel(QPointF(QPointF(origin + QPoint(x, y)) * scale).toPoint());
+  };
+  // Ordered, so that a trough of two colours in equal parts (a dithered one) reads alike on every run.
+  std::map<QRgb, int> counts;
+  for (int y = groove.top(); y <= groove.bottom(); ++y)
+    for (int x = groove.left(); x <= groove.right(); ++x)
+      if (!slider.contains(x, y))
+        ++counts[pixelAt(x, y)];
+  ScrollBarReading reading;
+  if (counts.empty())
+    return reading;
+  reading.trough = QColor(std::max_element(counts.cbegin(), counts.cend(), [](const auto &a, const auto &b) {
+                            return a.second < b.second;
+                          })->first);
+  reading.handle = reading.trough;
+  // The handle is what the slider's place shows and the trough does not: a
+  // line along the whole bar (a separator, a frame that shows through) is no handle.
+  for (int y = slider.top(); y <= slider.bottom(); ++y)
+    for (int x = slider.left(); x <= slider.right(); ++x)
+      if (const QColor pixel(pixelAt(x, y));
+          !counts.contains(pixel.rgb()) && contrastRatio(pixel, reading.trough) > reading.ratio) {
+        reading.ratio = contrastRatio(pixel, reading.trough);
+        reading.handle = pixel;
+      }
   return reading;
 }
 

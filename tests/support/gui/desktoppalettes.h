@@ -14,6 +14,7 @@
 #include <vector>
 
 class QImage;
+class QScrollBar;
 class QWidget;
 
 namespace corvessa::test {
@@ -128,6 +129,16 @@ struct TextReading {
   double ratio = 1;
 };
 TextReading readText(const QImage &grab, const QRect &area);
+
+// A scroll bar at rest as a grab of its window shows it: its trough, the
+// colour most of its groove shows beside the handle, and the handle, the
+// pixel of the handle's place in a colour the trough does not show that
+// stands out most from it.
+struct ScrollBarReading {
+  QColor trough, handle;
+  double ratio = 1;  // of the handle to the trough
+};
+ScrollBarReading readScrollBar(const QImage &grab, QWidget *window, QScrollBar *bar);
 
 // The captions of the window's controls (buttons, option buttons, labels,
 // frames' and tabs' titles) that need more room than the style gives them,
