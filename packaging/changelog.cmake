@@ -28,8 +28,9 @@ function(_corvessa_weekday year month day out)
   set(${out} ${weekday} PARENT_SCOPE)
 endfunction()
 
-# A date as Debian's changelog writes it: "Fri, 11 Dec 2026 00:00:00 +0000".
-function(_corvessa_debian_date date out)
+# A date as Debian's changelog writes it: "Fri, 11 Dec 2026 00:00:00 +0000",
+# that many seconds after its midnight.
+function(_corvessa_debian_date date seconds out)
   string(REGEX MATCH "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$" matched "${date}")
   set(year ${CMAKE_MATCH_1})
   math(EXPR month "1${CMAKE_MATCH_2} - 100")
@@ -40,7 +41,18 @@ function(_corvessa_debian_date date out)
   list(GET days ${weekday} dayName)
   math(EXPR monthIndex "${month} - 1")
   list(GET months ${monthIndex} monthName)
-  set(${out} "${dayName}, ${CMAKE_MATCH_3} ${monthName} ${year} 00:00:00 +0000" PARENT_SCOPE)
+  math(EXPR hours "${seconds} / 3600")
+  math(EXPR minutes "${seconds} % 3600 / 60")
+  math(EXPR seconds "${seconds} % 60")
+  set(time "")
+  foreach(part ${hours} ${minutes} ${seconds})
+    if(part LESS 10)
+      set(part "0${part}")
+    endif()
+    string(APPEND time ":${part}")
+  endforeach()
+  string(SUBSTRING "${time}" 1 -1 time)
+  set(${out} "${dayName}, ${CMAKE_MATCH_3} ${monthName} ${year} ${time} +0000" PARENT_SCOPE)
 endfunction()
 
 # Seconds from 1970-01-01 to midnight UTC of a date YYYY-MM-DD from 1970 on
@@ -92,6 +104,17 @@ function(corvessa_read_changelog file package maintainer prefix)
   set(newestLine "")
   set(item "")       # the item being read, its lines as written
   set(itemText "")   # the same on one line, for the metainfo
+  # The dates of the releases, newest first. Releases of one day follow one
+  # another a second apart in Debian's changelog, the day's first at its
+  # midnight: each entry there is newer than the one below it, as dpkg and
+  # lintian ask, and an older entry keeps its time when a release is added.
+  set(releaseDates "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^## [^ ]+ \\(([0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9])\\)$")
+      list(APPEND releaseDates ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set(release -1)
   set(number 0)
   # One more empty line ends the last item.
   list(APPEND lines "")
@@ -142,7 +165,18 @@ function(corvessa_read_changelog file package maintainer prefix)
         set(newestDate ${date})
         set(newestLine ${number})
       endif()
-      _corvessa_debian_date(${date} debianDate)
+      math(EXPR release "${release} + 1")
+      set(sameDayBelow 0)
+      list(LENGTH releaseDates releaseCount)
+      math(EXPR below "${release} + 1")
+      while(below LESS releaseCount)
+        list(GET releaseDates ${below} belowDate)
+        if(belowDate STREQUAL date)
+          math(EXPR sameDayBelow "${sameDayBelow} + 1")
+        endif()
+        math(EXPR below "${below} + 1")
+      endwhile()
+      _corvessa_debian_date(${date} ${sameDayBelow} debianDate)
       string(APPEND debian "${package} (${version}) unstable; urgency=medium\n\n")
       string(APPEND releases "    <release version=\"${version}\" date=\"${date}\">\n"
                              "      <description>\n        <ul>\n")

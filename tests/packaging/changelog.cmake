@@ -1,6 +1,7 @@
 # The changelog's reader as the configuration runs it (packaging/changelog.cmake):
 # each release's version lies above the one below it, compared as numbers,
-# and the newest is the project's, written as the project writes it. A
+# and the newest is the project's, written as the project writes it;
+# releases of one day follow one another in Debian's changelog. A
 # refusal names the changelog's line that holds the version at fault. Run
 # as cmake -P changelog.cmake; each case reads its changelog in a cmake of
 # its own, since a refused changelog stops the cmake that reads it.
@@ -9,7 +10,8 @@ if(DEFINED CHANGELOG)
   include(${CMAKE_CURRENT_LIST_DIR}/../../packaging/changelog.cmake)
   corvessa_read_changelog(${CHANGELOG} corvessa "Maintainers <m@corvessa.invalid>" READ)
   corvessa_changelog_is_version(READ ${PROJECT_VERSION})
-  message("newest: ${READ_VERSION} (${READ_DATE})")
+  string(REGEX MATCHALL " -- [^\n]+" trailers "${READ_DEBIAN}")
+  message("newest: ${READ_VERSION} (${READ_DATE}) ${trailers}")
   return()
 endif()
 
@@ -17,9 +19,15 @@ set(item "- What changed.\n\n")
 # Each case: its changelog, the project's version, and what the reading
 # says (a regular expression; a refusal begins with the changelog's name
 # and the line at fault).
-set(cases numbers same sameWithZero older notTheProjects writtenLonger writtenShorter)
+set(cases numbers oneDay same sameWithZero older notTheProjects writtenLonger writtenShorter)
 set(numbers_text "## 15.10 (2026-12-13)\n\n${item}## 15.9 (2026-12-12)\n\n${item}## 9.12 (2026-01-02)\n\n${item}")
 set(numbers_says "newest: 15.10 \\(2026-12-13\\)")
+# Releases of one day a second apart in Debian's changelog, each newer than the one below it.
+string(CONCAT oneDay_text "## 15.5 (2026-12-13)\n\n${item}## 15.4 (2026-12-13)\n\n${item}"
+              "## 15.3 (2026-12-13)\n\n${item}## 15.2 (2026-12-12)\n\n${item}")
+string(CONCAT oneDay_says "newest: 15.5 \\(2026-12-13\\) -- [^;]+ Sun, 13 Dec 2026 00:00:02 \\+0000; "
+              "-- [^;]+ Sun, 13 Dec 2026 00:00:01 \\+0000; -- [^;]+ Sun, 13 Dec 2026 00:00:00 \\+0000; "
+              "-- [^;]+ Sat, 12 Dec 2026 00:00:00 \\+0000")
 set(same_text "## 15.1 (2026-12-12)\n\n${item}## 15.1 (2026-12-11)\n\n${item}")
 set(same_says ":7: release 15.1 comes below release 15.1: each release's version is lower")
 set(sameWithZero_text "## 15.1.0 (2026-12-12)\n\n${item}## 15.1 (2026-12-11)\n\n${item}")
