@@ -185,21 +185,19 @@ TEST_P(ButtonKeys, AKeyHeldDownPressesOnce) {
     key.setTimestamp(at);
     QApplication::sendEvent(editor->focusWidget(), &key);
   };
-  send(QEvent::KeyPress, 1000, false);
-  for (quint64 at = 1500; at < 2000; at += 40) {
-    send(QEvent::KeyRelease, at, true);
-    send(QEvent::KeyPress, at, true);
-  }
-  send(QEvent::KeyRelease, 2100, false);
-  EXPECT_EQ(editor->model().rowCount(), rows + 1);
-
-  send(QEvent::KeyPress, 3000, false);
-  for (quint64 at = 3500; at < 4000; at += 40) {
-    send(QEvent::KeyRelease, at, false);
+  // Held from `at` on, with a repeat every 40 ms, marked as such or not, until its release.
+  for (const bool marked : {true, false}) {
+    SCOPED_TRACE(marked ? "repeats marked" : "repeats as releases and presses of one moment");
+    const int before = editor->model().rowCount();
+    const quint64 at = marked ? 1000 : 3000;
     send(QEvent::KeyPress, at, false);
+    for (quint64 repeat = at + 500; repeat < at + 1000; repeat += 40) {
+      send(QEvent::KeyRelease, repeat, marked);
+      send(QEvent::KeyPress, repeat, marked);
+    }
+    send(QEvent::KeyRelease, at + 1100, false);
+    EXPECT_EQ(editor->model().rowCount(), before + 1);
   }
-  send(QEvent::KeyRelease, 4100, false);
-  EXPECT_EQ(editor->model().rowCount(), rows + 2);
 
   // Two presses of their own are two.
   send(QEvent::KeyPress, 5000, false);

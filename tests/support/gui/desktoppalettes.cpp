@@ -484,18 +484,25 @@ QStringList cutTexts(QWidget *window) {
   return cut;
 }
 
-QStringList needlesslySmallTexts(QWidget *window) {
-  QStringList small;
+std::vector<std::pair<QWidget *, QFont>> designedControlsInView(QWidget *window) {
+  std::vector<std::pair<QWidget *, QFont>> designed;
   for (QWidget *control : window->findChildren<QWidget *>()) {
     const DesignFonts *fonts = DesignFonts::of(control);
-    const std::optional<QFont> design = fonts ? fonts->designFontOf(control) : std::nullopt;
-    if (!design || !control->isVisibleTo(window))
-      continue;
+    if (const std::optional<QFont> design = fonts ? fonts->designFontOf(control) : std::nullopt;
+        design && control->isVisibleTo(window))
+      designed.emplace_back(control, *design);
+  }
+  return designed;
+}
+
+QStringList needlesslySmallTexts(QWidget *window) {
+  QStringList small;
+  for (const auto &[control, design] : designedControlsInView(window)) {
     const QFont shown = control->font();
     const int shownPixels = QFontInfo(shown).pixelSize();
     // The next size up to the design's that the screen shows larger.
     QFont larger = shown;
-    for (double points = shown.pointSizeF() + 0.25; points <= design->pointSizeF(); points += 0.25) {
+    for (double points = shown.pointSizeF() + 0.25; points <= design.pointSizeF(); points += 0.25) {
       larger.setPointSizeF(points);
       if (QFontInfo(larger).pixelSize() > shownPixels)
         break;
@@ -554,11 +561,7 @@ QStringList captionsNotAtDesignSize(QWidget *window) {
   const QImage grab = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const qreal scale = grab.devicePixelRatio();
   QStringList wrong;
-  for (QWidget *control : window->findChildren<QWidget *>()) {
-    const DesignFonts *fonts = DesignFonts::of(control);
-    const std::optional<QFont> design = fonts ? fonts->designFontOf(control) : std::nullopt;
-    if (!design || !control->isVisibleTo(window))
-      continue;
+  for (const auto &[control, design] : designedControlsInView(window)) {
     QString text;
     QRect area = control->rect();
     if (auto *button = qobject_cast<QPushButton *>(control)) {
@@ -584,7 +587,7 @@ QStringList captionsNotAtDesignSize(QWidget *window) {
     const bool marked = !qobject_cast<QLabel *>(control);  // a label shows an ampersand as it is
     // A text that the whole control cannot hold at its design's size shows
     // in the smaller size it has, and whole.
-    QFont font = *design;
+    QFont font = design;
     if (const QSize full = inkOfText(text, font, marked); full.width() > area.width() || full.height() > area.height())
       font = control->font();
     const QSize sizes[] = {inkOfText(text, font, marked), inkOfText(text, font, false)};

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -139,6 +140,10 @@ struct ScrollBarReading {
   double ratio = 1;  // of the handle to the trough
 };
 ScrollBarReading readScrollBar(const QImage &grab, QWidget *window, QScrollBar *bar);
+
+// The controls of the window entered in its `DesignFonts` that it shows,
+// each with its design's font.
+std::vector<std::pair<QWidget *, QFont>> designedControlsInView(QWidget *window);
 
 // The captions of the window's controls (buttons, option buttons, labels,
 // frames' and tabs' titles) that need more room than the style gives them,
